@@ -1,0 +1,178 @@
+// The window as a user first meets it: its form, where the keyboard focus starts and how Tab and
+// Enter behave.
+
+#include <gmock/gmock.h>
+
+#include "tests/e2e/driver/combo_box.h"
+#include "tests/e2e/driver/polling.h"
+#include "tests/e2e/driver/screen_pixels.h"
+#include "tests/e2e/driver/window_facts.h"
+#include "tests/e2e/e2e_fixture.h"
+
+namespace pelmora::e2e {
+namespace {
+
+using ::testing::ElementsAre;
+
+using WindowTest = PelmoraTest;
+
+constexpr DWORD kButtonStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
+constexpr DWORD kLabelStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+constexpr DWORD kListStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
+constexpr DWORD kRedrawAndDoubleClicks = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+
+TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
+  const std::string launcher = installLauncher();
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  const HWND window = program->mainWindow();
+  const MainWindowControls& c = program->controls();
+
+  // The window: 507 x 340 in all, centred on the screen, with a fixed frame and no maximise box.
+  // Windows itself adds WS_CLIPSIBLINGS to every top-level window and WS_EX_WINDOWEDGE to every
+  // window with a caption.
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(screenRect(window), (Rect{(screenWidth - 507) / 2, (screenHeight - 340) / 2, 507, 340}));
+  EXPECT_EQ(windowStyle(window),
+            static_cast<DWORD>(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN |
+                               WS_VISIBLE | WS_CLIPSIBLINGS));
+  EXPECT_EQ(windowExStyle(window) & ~static_cast<DWORD>(WS_EX_WINDOWEDGE), 0u);
+  EXPECT_EQ(classStyle(window), kRedrawAndDoubleClicks);
+  EXPECT_EQ(ownerOf(window), nullptr);
+  EXPECT_EQ(GetMenu(window), nullptr);
+  // The program's own icon shows at the left of the caption bar. (That is the small one; the big
+  // one shows where the system lists windows, which nothing draws under Wine without a window
+  // manager, and Wine hands no icon handle across processes.)
+  const auto smallIcon = loadIconOfExe(pelmoraExePath(), "DEFAULT_ICON", GetSystemMetrics(SM_CXSMICON));
+  ASSERT_TRUE(smallIcon) << "the exe holds no icon DEFAULT_ICON";
+  const Rect outer = screenRect(window);
+  const Rect captionStart{outer.x, outer.y, 4 * GetSystemMetrics(SM_CXSIZE),
+                          GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION)};
+  EXPECT_TRUE(waitUntil([&] { return showsIcon(captureScreen(captionStart), *smallIcon); }));
+
+  // The controls: kind, styles, place and size in the window's client area, text.
+  struct Expected {
+    const char* name;
+    HWND control;
+    DWORD style;
+    DWORD exStyle;
+    Rect place;
+    std::string text;
+  };
+  const Expected controls[] = {
+      {"透明标签1", c.透明标签1, kLabelStyle, WS_EX_TRANSPARENT, {138, 16, 224, 24},
+       "选择你想要切换的服务器，然后继续下一步"},
+      {"按钮1", c.按钮1, kButtonStyle, 0, {174, 96, 152, 32}, "以当前选择的服务器运行"},
+      {"按钮2", c.按钮2, kButtonStyle, 0, {174, 144, 152, 32}, "在桌面生成选择的快捷方式"},
+      {"战网位置", c.战网位置, kLabelStyle, WS_EX_TRANSPARENT, {78, 196, 344, 24}, launcher},
+      {"按钮3", c.按钮3, kButtonStyle, 0, {174, 232, 152, 32}, "我们错过了？告诉我们"},
+      {"透明标签2", c.透明标签2, kLabelStyle, WS_EX_TRANSPARENT, {22, 272, 456, 32},
+       "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用"},
+  };
+  for (const Expected& expected : controls) {
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(windowStyle(expected.control), expected.style);
+    EXPECT_EQ(windowExStyle(expected.control), expected.exStyle);
+    EXPECT_EQ(rectInClientOf(expected.control, window), expected.place);
+    EXPECT_EQ(windowText(expected.control), expected.text);
+  }
+  for (const HWND button : {c.按钮1, c.按钮2, c.按钮3}) EXPECT_EQ(className(button), "Button");
+
+  // The three labels are of one private kind, drawn by the program.
+  const std::string labelClass = className(c.战网位置);
+  EXPECT_EQ(className(c.透明标签1), labelClass);
+  EXPECT_EQ(className(c.透明标签2), labelClass);
+  EXPECT_NE(labelClass, className(window));
+  EXPECT_STRCASENE(labelClass.c_str(), "Static");
+  EXPECT_EQ(classStyle(c.战网位置), kRedrawAndDoubleClicks);
+  EXPECT_TRUE(labelShows(c.透明标签1, "选择你想要切换的服务器，然后继续下一步"));
+  EXPECT_TRUE(labelShows(c.透明标签2, "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用"));
+
+  // The list: its four entries in the region order, nothing selected. The list control hands
+  // WS_VSCROLL on to its dropped-down part, which shows a scroll bar only when the items need one
+  // (four never do), so that style can't be seen from outside.
+  EXPECT_EQ(className(c.组合框1), "ComboBox");
+  EXPECT_EQ(windowStyle(c.组合框1), (kListStyle | WS_VISIBLE) & ~static_cast<DWORD>(WS_VSCROLL));
+  EXPECT_EQ(windowExStyle(c.组合框1), 0u);
+  EXPECT_THAT(comboItems(c.组合框1), ElementsAre("国服", "亚服", "美服", "欧服"));
+  for (WPARAM item = 0; item < 4; ++item) EXPECT_EQ(sendBounded(c.组合框1, CB_GETITEMDATA, item), 0) << item;
+  EXPECT_EQ(comboSelection(c.组合框1), -1);
+
+  // Closed, the list shows its selection field at its place. It is made 112 x 160, its dropped part
+  // included. What CB_GETDROPPEDCONTROLRECT makes of that differs (Windows reports the whole 160;
+  // Wine the dropped part alone, as it was before the font changed the field), so the list is held
+  // against one made here with the designed numbers.
+  const Rect field = rectInClientOf(c.组合框1, window);
+  EXPECT_EQ(field.x, 194);
+  EXPECT_EQ(field.y, 56);
+  EXPECT_EQ(field.width, 112);
+  const ComboMeasures designed = measureFreshCombo(kListStyle, 112, 160);
+  ASSERT_NE(measureFreshCombo(kListStyle, 112, 20).droppedHeight, designed.droppedHeight)
+      << "the yardstick can't tell the raised height from the laid-out one";
+  const Rect dropped = comboDroppedRect(c.组合框1);
+  EXPECT_EQ(dropped.width, 112);
+  EXPECT_EQ(dropped.height, designed.droppedHeight);
+
+  // Stacked from top to bottom in the designed order.
+  EXPECT_THAT(childrenTopToBottom(window),
+              ElementsAre(c.透明标签2, c.按钮3, c.按钮2, c.按钮1, c.战网位置, c.透明标签1, c.组合框1));
+}
+
+TEST_F(WindowTest, ListItemsAreOnePixelTallerThanTheListMakesThem) {
+  if (runningUnderWine()) {
+    GTEST_SKIP() << "Wine sets the item height of owner-drawn lists only: the program's CB_SETITEMHEIGHT "
+                    "changes nothing there, so what the list reports can't show it";
+  }
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  EXPECT_EQ(comboItemHeight(program->controls().组合框1), measureFreshCombo(kListStyle, 112, 160).itemHeight + 1);
+  EXPECT_EQ(closeWithEsc(), 0);
+}
+
+TEST_F(WindowTest, TheFocusStartsOnTheListAndTabVisitsTheFourTabStopsBothWays) {
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  const MainWindowControls& c = program->controls();
+  ASSERT_TRUE(waitUntil([&] { return program->focus() == c.组合框1; })) << "the first focus is not on the list";
+
+  for (const HWND next : {c.按钮1, c.按钮2, c.按钮3, c.组合框1}) {
+    ASSERT_TRUE(program->pressKey(VK_TAB));
+    EXPECT_TRUE(waitUntil([&] { return program->focus() == next; })) << "Tab to " << windowText(next);
+  }
+  for (const HWND previous : {c.按钮3, c.按钮2, c.按钮1, c.组合框1}) {
+    ASSERT_TRUE(program->pressKey(VK_TAB, {VK_SHIFT}));
+    EXPECT_TRUE(waitUntil([&] { return program->focus() == previous; })) << "Shift+Tab to " << windowText(previous);
+  }
+  EXPECT_EQ(closeWithEsc(), 0);
+}
+
+TEST_F(WindowTest, EnterRunsNothingWhicheverControlHasTheFocus) {
+  // Everything a handler could do would show: a run would start the launcher and end the program,
+  // a shortcut would land on the desktop with a box, the browse dialog would open.
+  const std::string launcher = installLauncher();
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  const MainWindowControls& c = program->controls();
+  ASSERT_TRUE(program->pickRegion(1));
+
+  for (const auto& [focused, next] : {std::pair{c.组合框1, c.按钮1}, std::pair{c.按钮1, c.按钮2},
+                                      std::pair{c.按钮2, c.按钮3}, std::pair{c.按钮3, c.组合框1}}) {
+    ASSERT_TRUE(waitUntil([&] { return program->focus() == focused; }));
+    ASSERT_TRUE(program->pressKey(VK_RETURN));
+    // The Tab is taken only after Enter has been dealt with: once the focus has moved on, whatever
+    // Enter started would show.
+    ASSERT_TRUE(program->pressKey(VK_TAB));
+    ASSERT_TRUE(waitUntil([&] { return program->focus() == next; })) << "after Enter on " << windowText(focused);
+  }
+  EXPECT_THAT(program->openDialogs(), ::testing::IsEmpty());
+  EXPECT_EQ(program->processesStarted(), 0u);
+  EXPECT_FALSE(readLaunchRecord(launcher));
+  EXPECT_THAT(namesIn(desktopPath()), ::testing::IsEmpty());
+  EXPECT_EQ(comboSelection(c.组合框1), 1);
+  EXPECT_EQ(closeWithEsc(), 0);
+}
+
+}  // namespace
+}  // namespace pelmora::e2e
