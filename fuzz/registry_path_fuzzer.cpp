@@ -6,21 +6,28 @@
 #include <vector>
 
 #include "fuzz/require.h"
+#include "tests/support/test_code_page_936.h"
 #include "win/registry_path.h"
 
 namespace {
 
 using pelmora::fuzz::require;
 using pelmora::win::RegistryPath;
-using pelmora::win::splitRegistryPath;
+
+const pelmora::testing::TestCodePage936 kCodePage;
+
+RegistryPath splitRegistryPath(std::string_view path) {
+  return pelmora::win::splitRegistryPath(path, kCodePage);
+}
 
 struct Scan {
   std::vector<std::size_t> backslashes;  // offsets of the backslashes that are characters of their own
   bool reachedEnd = true;                // false: a lead byte without a byte after it stopped the scan
 };
 
-// Reads the path as Windows reads an ANSI path in a double-byte code page: a byte of 0x80 or more
-// takes the next byte with it, unless that is the end or a zero, where the text ends.
+// Reads the path as Windows reads an ANSI path in code page 936: a lead byte (0x81 to 0xFE) takes
+// the next byte with it, unless that is the end or a zero, where the text ends; 0x80 and 0xFF
+// stand alone.
 Scan scanPath(std::string_view path) {
   Scan scan;
   bool secondByte = false;
@@ -28,7 +35,7 @@ Scan scanPath(std::string_view path) {
     const auto byte = static_cast<unsigned char>(path[i]);
     if (secondByte) {
       secondByte = false;
-    } else if (byte >= 0x80) {
+    } else if (byte >= 0x81 && byte <= 0xFE) {
       if (i + 1 == path.size() || path[i + 1] == '\0') {
         scan.reachedEnd = false;
         break;

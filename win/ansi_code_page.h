@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/image_name.h"
+#include "win/double_byte_code_page.h"
 
 namespace pelmora::win {
 

@@ -2,16 +2,9 @@
 
 #include <string_view>
 
-namespace pelmora::win {
+#include "win/double_byte_code_page.h"
 
-// What the comparison of image names needs to know of the ANSI code page.
-class DoubleByteCodePage {
- public:
-  virtual ~DoubleByteCodePage() = default;
-  virtual bool isLeadByte(unsigned char byte) const = 0;
-  // Whether two two-byte characters are equal once both are upper-cased for the code page.
-  virtual bool equalIgnoringCase(std::string_view first, std::string_view second) const = 0;
-};
+namespace pelmora::win {
 
 // Whether a process list entry's image name equals the wanted name, over the whole of both
 // (nothing trimmed, no path stripped). Case-sensitive: the bytes must be identical. Otherwise only

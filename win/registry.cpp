@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "core/text.h"
+#include "win/ansi_code_page.h"
 #include "win/registry_path.h"
 #include "win/unique_resource.h"
 
@@ -79,7 +80,7 @@ std::optional<std::string> expandEnvironmentReferences(const std::string& text) 
 }  // namespace
 
 std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath, const std::string& fallback) {
-  const std::optional<TextValue> value = readTextValue(hiveOf(rootCode), splitRegistryPath(fullPath));
+  const std::optional<TextValue> value = readTextValue(hiveOf(rootCode), splitRegistryPath(fullPath, AnsiCodePage()));
   if (!value) return fallback;
   if (value->type == REG_SZ) return value->text;
   return expandEnvironmentReferences(value->text).value_or(fallback);

@@ -2,11 +2,11 @@
 
 namespace pelmora::win {
 
-RegistryPath splitRegistryPath(std::string_view fullPath) {
+RegistryPath splitRegistryPath(std::string_view fullPath, const DoubleByteCodePage& codePage) {
   std::size_t separator = std::string_view::npos;
   for (std::size_t i = 0; i < fullPath.size(); ++i) {
     const auto byte = static_cast<unsigned char>(fullPath[i]);
-    if (byte >= 0x80) {
+    if (codePage.isLeadByte(byte)) {
       if (i + 1 >= fullPath.size() || fullPath[i + 1] == '\0') break;
       ++i;  // the second byte belongs to the character
     } else if (byte == '\\') {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/double_byte_code_page.h"
+
 namespace pelmora::win {
 
 struct RegistryPath {
@@ -10,9 +12,10 @@ struct RegistryPath {
   std::string valueName;  // empty: the key's default value
 };
 
-// Splits "key\path\value" at its last backslash that stands as a character of its own. A byte of
-// 0x80 or more begins a two-byte character and takes the next byte with it unexamined, so a
-// backslash that is the second byte of a character (common in code page 936) never splits.
-RegistryPath splitRegistryPath(std::string_view fullPath);
+// Splits "key\path\value" at its last backslash that stands as a character of its own. A lead
+// byte of the code page begins a two-byte character and takes the next byte with it unexamined,
+// so a backslash that is the second byte of a character (common in code page 936) never splits;
+// a byte that leads nothing (0x80 in code page 936) is a character of its own.
+RegistryPath splitRegistryPath(std::string_view fullPath, const DoubleByteCodePage& codePage);
 
 }  // namespace pelmora::win

@@ -1,5 +1,5 @@
 #pragma once
-// Code page 936 as the image-name comparison sees it, for tests and fuzzing without Windows: its
+// Code page 936 as the byte-level functions see it, for tests and fuzzing without Windows: its
 // lead bytes, with the full-width Latin letters as the case rule for two-byte characters (the
 // small letters A3 E1 to A3 FA upper-case to the capitals A3 C1 to A3 DA). Plain ASCII, so that
 // the clang fuzz build can include it.
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/image_name.h"
+#include "win/double_byte_code_page.h"
 
 namespace pelmora::testing {
 

@@ -27,9 +27,16 @@ TEST(SplitRegistryPath, AtTheLastBackslashThatIsACharacterOfItsOwn) {
       {"\x95\x5C\x95\x5C", "", "\x95\x5C\x95\x5C"},
       // A lead byte at the very end takes nothing with it, and ends the scan.
       {"Key\\Value\x95", "Key", "Value\x95"},
+      // 0x80 leads no character in code page 936: the backslash after it is a separator.
+      {"Soft\x80\\Value", "Soft\x80", "Value"},
+      {"Key\\\x80\\", "Key\\\x80", ""},
+      // 0xFF leads none either; 0xFE does.
+      {"A\xFF\\B", "A\xFF", "B"},
+      {"A\\\xFE\x5C", "A", "\xFE\x5C"},
   };
+  const testing::TestCodePage936 codePage;
   for (const Case& c : cases) {
-    const RegistryPath split = splitRegistryPath(c.fullPath);
+    const RegistryPath split = splitRegistryPath(c.fullPath, codePage);
     EXPECT_EQ(split.keyPath, c.key) << c.fullPath;
     EXPECT_EQ(split.valueName, c.value) << c.fullPath;
   }
