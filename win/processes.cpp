@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "win/ansi_code_page.h"
+#include "win/image_name.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::win {
@@ -21,11 +22,23 @@ static_assert(sizeof(PROCESSENTRY32) == (sizeof(void*) == 4 ? 296 : 304));
 constexpr DWORD kSnapshotForRunning = TH32CS_SNAPALL;
 constexpr DWORD kSnapshotForIds = TH32CS_SNAPPROCESS;
 
+// A snapshot that lists modules fails with ERROR_BAD_LENGTH while a process is loading or
+// unloading one; trying again soon succeeds. Bounded, so that a failure that lasts still ends as
+// "no snapshot".
+constexpr int kSnapshotAttempts = 5;
+
+UniqueFileHandle takeSnapshot(DWORD flags) {
+  for (int attempt = 1;; ++attempt) {
+    UniqueFileHandle snapshot(CreateToolhelp32Snapshot(flags, 0));
+    if (snapshot || GetLastError() != ERROR_BAD_LENGTH || attempt == kSnapshotAttempts) return snapshot;
+  }
+}
+
 // Walks a fresh snapshot in its own order and hands the ID of each entry of that image name to
 // visit, until visit returns false. Nothing is visited when no snapshot can be taken.
 template <typename Visit>
 void forEachProcessNamed(DWORD snapshotFlags, const std::string& imageName, bool caseSensitive, Visit visit) {
-  const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(snapshotFlags, 0));
+  const UniqueFileHandle snapshot = takeSnapshot(snapshotFlags);
   if (!snapshot) return;
   const AnsiCodePage codePage;
   PROCESSENTRY32 entry{};
