@@ -6,12 +6,14 @@
 #include "app/program.h"
 #include "win/browse_dialog.h"
 #include "win/delay.h"
+#include "win/files.h"
 #include "win/message_box.h"
 #include "win/processes.h"
 #include "win/registry.h"
 #include "win/shell_execute.h"
 #include "win/shell_folders.h"
 #include "win/shortcut.h"
+#include "win/typed_keys.h"
 
 namespace pelmora::app {
 
@@ -29,6 +31,10 @@ std::int32_t LiveOperations::getSelectedRegionIndex() {
 
 void LiveOperations::endProgram(std::int32_t exitCode) {
   program_.endProgram(exitCode);
+}
+
+void LiveOperations::discardTypedKeys() {
+  win::discardTypedKeys();
 }
 
 std::string LiveOperations::readRegistryText(std::int32_t rootCode, const std::string& fullPath,
@@ -64,6 +70,10 @@ bool LiveOperations::terminateProcessById(ProcessId processId) {
 bool LiveOperations::waitForProcessesToEnd(const std::vector<ProcessId>& processIds,
                                            std::int32_t timeoutMilliseconds) {
   return win::waitForProcessesToEnd(processIds, timeoutMilliseconds);
+}
+
+bool LiveOperations::isExistingFile(const std::string& path) {
+  return win::isExistingFile(path);
 }
 
 std::string LiveOperations::specialFolderPath(std::int32_t folderCode) {

@@ -17,6 +17,7 @@ class LiveOperations final : public Operations {
   void setLocationText(const std::string& text) override;
   std::int32_t getSelectedRegionIndex() override;
   void endProgram(std::int32_t exitCode) override;
+  void discardTypedKeys() override;
 
   std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                const std::string& fallback) override;
@@ -30,6 +31,7 @@ class LiveOperations final : public Operations {
   bool terminateProcessById(ProcessId processId) override;
   bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) override;
 
+  bool isExistingFile(const std::string& path) override;
   std::string specialFolderPath(std::int32_t folderCode) override;
   bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                           const std::optional<std::string>& description, const std::optional<std::string>& arguments,

@@ -8,7 +8,10 @@ namespace pelmora {
 
 std::optional<CommandChoice> readCommandChoice(Operations& ops) {
   std::string location = ops.getLocationText();
-  if (isEmptyText(location)) {
+  // Only a file can be the launcher: the fallback message, a folder picked in the browse dialog
+  // or a path that has gone would have both commands act on nothing, after the run command had
+  // already ended the running launcher.
+  if (isEmptyText(location) || !ops.isExistingFile(location)) {
     ops.showMessage(messages::invalidLocation, errorStyle, messages::errorTitle, WindowHandle{});
     return std::nullopt;
   }

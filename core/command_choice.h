@@ -15,8 +15,8 @@ struct CommandChoice {
   const ServerRegion* region;  // null for an index that names no row
 };
 
-// The location and the region, when both are given. Otherwise tells the user which is missing
-// (the location first) and yields nothing.
+// The location and the region, when the location names an existing file and a region is
+// selected. Otherwise tells the user which is wrong (the location first) and yields nothing.
 std::optional<CommandChoice> readCommandChoice(Operations& ops);
 
 }  // namespace pelmora

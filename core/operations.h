@@ -36,6 +36,9 @@ class Operations {
   virtual std::int32_t getSelectedRegionIndex() = 0;  // 0 to 3, or -1 while nothing is selected
   // Shuts the program down and ends the process. The real one never returns.
   virtual void endProgram(std::int32_t exitCode) = 0;
+  // Drops the keys already typed at the program and not yet handled, so that none of them can
+  // answer a question that the user has not seen yet.
+  virtual void discardTypedKeys() = 0;
 
   // The value's text, or a copy of the fallback when it can't be read as a text.
   virtual std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath,
@@ -56,6 +59,9 @@ class Operations {
   virtual bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds,
                                      std::int32_t timeoutMilliseconds) = 0;
 
+  // Whether the path names an existing file; false for a folder, and for a path that Windows
+  // can't look up (too long for the ANSI calls, say).
+  virtual bool isExistingFile(const std::string& path) = 0;
   // The folder's path ending in a backslash, or empty.
   virtual std::string specialFolderPath(std::int32_t folderCode) = 0;
   // Completes the name with ".lnk" when it lacks it, replaces an existing file; true when saved.

@@ -12,7 +12,13 @@ namespace {
 constexpr const char* kLauncherImageNames[] = {"Battle.net Launcher.exe", "Battle.net.exe"};
 constexpr char kRestartQuestion[] = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
 constexpr char kLaunchFailed[] = "启动战网客户端失败，请重新选择文件位置";
+constexpr char kStillRunning[] = "无法关闭正在运行的战网客户端，请手动关闭后重试";
+// How long the ended processes get to be gone: a launcher that is asked to end lets go of its
+// files and windows first, which takes well under a second; five is ample and still bounded.
 constexpr std::int32_t kEndWaitMilliseconds = 5000;
+// A short breath after ending the launcher and after starting it. After the end, a launcher that
+// something restarts (a watchdog, an updater) has reappeared by then, so the second look sees it;
+// after the start, the shell has handed the new process over before this one goes.
 constexpr std::int32_t kPauseMilliseconds = 100;
 
 bool launcherIsRunning(Operations& ops) {
@@ -23,8 +29,8 @@ bool launcherIsRunning(Operations& ops) {
 }
 
 // A launcher may run several processes of one name: all of them must go, or the new start with
-// its region switch would only hand over to the old instance.
-void endRunningLauncher(Operations& ops) {
+// its region switch would only hand over to the old instance. True when none runs afterwards.
+bool endRunningLauncher(Operations& ops) {
   std::vector<ProcessId> ending;
   for (const char* name : kLauncherImageNames) {
     for (const ProcessId id : ops.findProcessIds(name, false)) {
@@ -33,6 +39,9 @@ void endRunningLauncher(Operations& ops) {
   }
   if (!ending.empty()) ops.waitForProcessesToEnd(ending, kEndWaitMilliseconds);
   ops.delayMilliseconds(kPauseMilliseconds);
+  // Asked afresh rather than trusted from the terminations: a process that refused to end, or
+  // one that was started again meanwhile, counts the same.
+  return !launcherIsRunning(ops);
 }
 
 }  // namespace
@@ -44,10 +53,17 @@ void onRunWithSelectedServer(Operations& ops) {
   if (!choice) return;
 
   if (launcherIsRunning(ops)) {
+    // Yes is the question's default button: a key typed before the question showed (a second
+    // press of the space bar on this button) would otherwise answer it unseen.
+    ops.discardTypedKeys();
     const std::int32_t answer =
         ops.showMessage(kRestartQuestion, questionStyle, messages::noticeTitle, ops.mainWindowHandle());
     if (answer != answerYes) return;
-    endRunningLauncher(ops);
+    if (!endRunningLauncher(ops)) {
+      // Started now, the new launcher would only hand over to the old one, in the old region.
+      ops.showMessage(kStillRunning, errorStyle, messages::errorTitle, WindowHandle{});
+      return;
+    }
   }
 
   if (choice->region) {

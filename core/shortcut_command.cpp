@@ -19,9 +19,12 @@ void onCreateDesktopShortcut(Operations& ops) {
 
   bool written = true;
   if (choice->region) {
-    const std::string fileName = joinTexts(ops.specialFolderPath(desktopFolderCode), choice->region->shortcutName);
-    written = ops.createShortcutFile(fileName, choice->location, choice->region->shortcutDescription,
-                                     choice->region->launchSwitch, std::nullopt);
+    const std::string desktop = ops.specialFolderPath(desktopFolderCode);
+    // Without a desktop folder the bare name would be saved into the current directory, out of
+    // the user's sight.
+    written = !isEmptyText(desktop) &&
+              ops.createShortcutFile(joinTexts(desktop, choice->region->shortcutName), choice->location,
+                                     choice->region->shortcutDescription, choice->region->launchSwitch, std::nullopt);
   }
   ops.delayMilliseconds(kPauseMilliseconds);
   if (written) {

@@ -35,9 +35,10 @@ bool createShortcutFile(const std::string& fileName, const std::string& targetPa
   ComPtr<IPersistFile> file;
   if (FAILED(link.As(&file))) return false;
 
-  // A setter that fails leaves its property out; the link is saved all the same. A left-out input
-  // sets nothing, a given empty one sets the empty text.
-  link->SetPath(targetPath.c_str());
+  // A link without its target would be saved, and start nothing: that is a failure. Any other
+  // setter that fails leaves its property out and the link is saved all the same. A left-out
+  // input sets nothing, a given empty one sets the empty text.
+  if (FAILED(link->SetPath(targetPath.c_str()))) return false;
   link->SetShowCmd(SW_SHOW);
   if (description) link->SetDescription(description->c_str());
   if (arguments) link->SetArguments(arguments->c_str());

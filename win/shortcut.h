@@ -8,7 +8,8 @@ namespace pelmora::win {
 // Writes a shell link: target, show command SW_SHOW, and the description, arguments and working
 // directory that are given (an empty text sets an empty property; a left-out one sets nothing).
 // The name gets ".lnk" unless it ends in it; an existing file is replaced. Needs OLE initialised
-// on the calling thread. True when the file was saved.
+// on the calling thread. True when the file was saved; false, with nothing written, when the link
+// object refuses the target path.
 bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                         const std::optional<std::string>& description, const std::optional<std::string>& arguments,
                         const std::optional<std::string>& workingDirectory);

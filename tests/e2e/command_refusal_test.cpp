@@ -1,5 +1,6 @@
-// Both commands refuse when the location or the region is missing. The user is told why, and
-// nothing is touched: the checks come before any look at a running launcher.
+// Both commands refuse when the location names no file or no region is chosen. The user is told
+// why, and nothing is touched: the checks come before any look at a running launcher, which keeps
+// running.
 
 #include <gmock/gmock.h>
 
@@ -8,25 +9,45 @@
 namespace pelmora::e2e {
 namespace {
 
+// What the label holds when the user clicks.
+enum class Location {
+  launcher,     // the installed launcher
+  empty,        // an icon index alone in the registry value leaves nothing
+  notFound,     // no registry value: the label shows the message that the launcher was not found
+  folder,       // the launcher's folder instead of its file
+  missingFile,  // a launcher that has been removed since it was installed
+};
+
 struct RefusalCase {
   const char* name;
   bool runCommand;  // otherwise the shortcut command
-  bool emptyLocation;
+  Location location;
   bool pickRegion;
   const char* message;
   friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class RefusalTest : public PelmoraTest, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusalTest : public PelmoraTest, public ::testing::WithParamInterface<RefusalCase> {
+ protected:
+  // Sets the registry value up so that the label holds that location; yields the launcher's path.
+  std::string prepareLocation(Location location) {
+    if (location == Location::notFound) return {};
+    const std::string launcher = installLauncher();
+    const std::string folder = launcher.substr(0, launcher.rfind('\\'));
+    switch (location) {
+      case Location::empty: EXPECT_TRUE(registryValue_.store(REG_SZ, ",0")); break;
+      case Location::folder: EXPECT_TRUE(registryValue_.store(REG_SZ, "\"" + folder + "\",0")); break;
+      case Location::missingFile: EXPECT_TRUE(DeleteFileA(launcher.c_str())); break;
+      default: break;
+    }
+    return launcher;
+  }
+};
 
 TEST_P(RefusalTest, ShowsWhyAndTouchesNothing) {
   const RefusalCase& row = GetParam();
   ASSERT_TRUE(runningLaunchers_.start(folder_.makeFolder("running"), kLauncherImageName));
-  const std::string launcher = installLauncher();
-  // An icon index alone leaves an empty location.
-  if (row.emptyLocation) {
-    ASSERT_TRUE(registryValue_.store(REG_SZ, ",0"));
-  }
+  const std::string launcher = prepareLocation(row.location);
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   if (row.pickRegion) {
@@ -45,16 +66,26 @@ TEST_P(RefusalTest, ShowsWhyAndTouchesNothing) {
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(runningLaunchers_.allRunning());
   EXPECT_EQ(program->processesStarted(), 0u);
-  EXPECT_FALSE(readLaunchRecord(launcher));
+  if (!launcher.empty()) {
+    EXPECT_FALSE(readLaunchRecord(launcher));
+  }
   EXPECT_THAT(namesIn(desktopPath()), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalTest,
-    ::testing::Values(RefusalCase{"RunWithoutLocation", true, true, true, texts::kInvalidLocation},
-                      RefusalCase{"RunWithoutRegion", true, false, false, texts::kInvalidSelection},
-                      RefusalCase{"ShortcutWithoutLocation", false, true, true, texts::kInvalidLocation},
-                      RefusalCase{"ShortcutWithoutRegion", false, false, false, texts::kInvalidSelection}),
+    ::testing::Values(
+        RefusalCase{"RunWithoutLocation", true, Location::empty, true, texts::kInvalidLocation},
+        RefusalCase{"RunWithoutRegion", true, Location::launcher, false, texts::kInvalidSelection},
+        RefusalCase{"ShortcutWithoutLocation", false, Location::empty, true, texts::kInvalidLocation},
+        RefusalCase{"ShortcutWithoutRegion", false, Location::launcher, false, texts::kInvalidSelection},
+        // A location that names no file is refused as an empty one is, before the region.
+        RefusalCase{"RunWithLauncherNotFound", true, Location::notFound, true, texts::kInvalidLocation},
+        RefusalCase{"RunWithAFolder", true, Location::folder, true, texts::kInvalidLocation},
+        RefusalCase{"RunWithAMissingFile", true, Location::missingFile, false, texts::kInvalidLocation},
+        RefusalCase{"ShortcutWithLauncherNotFound", false, Location::notFound, true, texts::kInvalidLocation},
+        RefusalCase{"ShortcutWithAFolder", false, Location::folder, true, texts::kInvalidLocation},
+        RefusalCase{"ShortcutWithAMissingFile", false, Location::missingFile, true, texts::kInvalidLocation}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,6 +25,12 @@ std::string PelmoraTest::useDesktopFolder(std::string_view relative) {
   return desktop_->path();
 }
 
+std::string PelmoraTest::useMissingDesktopFolder(std::string_view relative) {
+  desktop_.reset();
+  desktop_.emplace(folder_.pathOf(relative));
+  return desktop_->path();
+}
+
 PelmoraProcess* PelmoraTest::startProgram() {
   // Started from the test's folder: the program must make its own folder the current one.
   program_ = PelmoraProcess::start(folder_.path());

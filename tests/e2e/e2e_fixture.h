@@ -26,6 +26,7 @@ inline constexpr char kInvalidLocation[] = "战网客户端主程序无效，请
 inline constexpr char kInvalidSelection[] = "选择值无效，请重新选择";
 inline constexpr char kLaunchFailed[] = "启动战网客户端失败，请重新选择文件位置";
 inline constexpr char kRestartQuestion[] = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
+inline constexpr char kLauncherStillRunning[] = "无法关闭正在运行的战网客户端，请手动关闭后重试";
 inline constexpr char kShortcutDone[] = "创建快捷方式完成";
 inline constexpr char kShortcutFailed[] = "创建快捷方式失败，请检查桌面文件夹是否可以写入";
 inline constexpr char kRegistryFallback[] =
@@ -58,6 +59,8 @@ class PelmoraTest : public ::testing::Test {
   std::string installLauncher();
   // Points the desktop at another folder of the test (made if need be); yields its path.
   std::string useDesktopFolder(std::string_view relative);
+  // Points the desktop at a folder of the test that does not exist, so the shell can't give it.
+  std::string useMissingDesktopFolder(std::string_view relative);
   const std::string& desktopPath() const { return desktop_->path(); }
 
   // Starts the program; null when its window does not show.

@@ -111,8 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 using RunFailureTest = PelmoraTest;
 
-TEST_F(RunFailureTest, ALocationThatNamesNoFileShowsTheLaunchErrorAndTheWindowStays) {
-  ASSERT_TRUE(registryValue_.store(REG_SZ, "\"" + folder_.pathOf("gone\\Battle.net Launcher.exe") + "\",0"));
+TEST_F(RunFailureTest, AFileTheShellCannotStartShowsTheLaunchErrorAndTheWindowStays) {
+  // A file that exists, of a type that no program opens.
+  const std::string file = folder_.pathOf("Battle.net\\Battle.net Launcher.pelmora-test");
+  folder_.makeFolder("Battle.net");
+  ASSERT_TRUE(writeFile(file, "not a program"));
+  ASSERT_TRUE(registryValue_.store(REG_SZ, "\"" + file + "\",0"));
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(0));
@@ -129,6 +133,72 @@ TEST_F(RunFailureTest, ALocationThatNamesNoFileShowsTheLaunchErrorAndTheWindowSt
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_EQ(program->processesStarted(), 0u);
 }
+
+// A second press of the space bar, typed before the question shows, lands in the question box,
+// whose default button is Yes: it must not answer it.
+TEST_F(RunWithARunningLauncherTest, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
+  ASSERT_TRUE(runningLaunchers_.start(folder_.makeFolder("running"), kLauncherImageName));
+  const std::string launcher = installLauncher();
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(1));
+  ASSERT_TRUE(program->pressKey(VK_TAB));
+  ASSERT_TRUE(waitUntil([&] { return program->focus() == program->controls().按钮1; }));
+
+  ASSERT_TRUE(program->pressKeyRepeatedly(VK_SPACE, 2));
+  const HWND box = waitForMessageBox();
+  ASSERT_NE(box, nullptr) << "no question";
+  EXPECT_EQ(readMessageBox(box).text, texts::kRestartQuestion);
+  // Long enough for a stray key to have closed it.
+  EXPECT_FALSE(waitUntil([&] { return !IsWindow(box) || program->hasEnded(); }, 1000)) << "the question was answered";
+  EXPECT_TRUE(runningLaunchers_.allRunning());
+
+  ASSERT_TRUE(pressMessageBoxButton(box, IDNO));
+  ASSERT_TRUE(windowIsBackInUse());
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_TRUE(runningLaunchers_.allRunning());
+  EXPECT_FALSE(readLaunchRecord(launcher));
+}
+
+// A launcher that can't be ended, or that comes back at once, would take the new start over in
+// its old region: the user is told, nothing is started, and the window stays.
+struct SurvivingLauncher {
+  const char* name;
+  bool (RunningLaunchers::*start)(const std::string& folder, const std::string& imageName);
+  friend void PrintTo(const SurvivingLauncher& row, std::ostream* out) { *out << row.name; }
+};
+
+class LauncherStillRunningTest : public PelmoraTest, public ::testing::WithParamInterface<SurvivingLauncher> {};
+
+TEST_P(LauncherStillRunningTest, IsReportedAndNothingIsStarted) {
+  ASSERT_TRUE((runningLaunchers_.*GetParam().start)(folder_.makeFolder("running"), kClientImageName));
+  const std::string launcher = installLauncher();
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(2));
+
+  ASSERT_TRUE(program->click(program->controls().按钮1));
+  const HWND question = waitForMessageBox();
+  ASSERT_NE(question, nullptr) << "no question";
+  ASSERT_TRUE(pressMessageBoxButton(question, IDYES));
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
+  const HWND box = waitForMessageBox();
+  ASSERT_NE(box, nullptr) << "no message";
+  expectErrorBox(readMessageBox(box), texts::kLauncherStillRunning);
+
+  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
+  ASSERT_TRUE(windowIsBackInUse());
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_TRUE(isListed(kClientImageName));
+  EXPECT_EQ(program->processesStarted(), 0u);
+  EXPECT_FALSE(readLaunchRecord(launcher));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LauncherStillRunningTest,
+    ::testing::Values(SurvivingLauncher{"RefusesToEnd", &RunningLaunchers::startRefusingTermination},
+                      SurvivingLauncher{"RestartedByAWatchdog", &RunningLaunchers::startUnderWatchdog}),
+    [](const ::testing::TestParamInfo<SurvivingLauncher>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelmora::e2e

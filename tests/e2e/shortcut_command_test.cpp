@@ -30,6 +30,16 @@ class ShortcutCommandTest : public PelmoraTest {
     ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
     ASSERT_TRUE(windowIsBackInUse());
   }
+
+  // Clicks 按钮2 and answers the error that must come instead of the notice.
+  void makeShortcutAndExpectTheError() {
+    ASSERT_TRUE(program_->click(program_->controls().按钮2));
+    const HWND box = waitForMessageBox();
+    ASSERT_NE(box, nullptr) << "no message";
+    expectErrorBox(readMessageBox(box), texts::kShortcutFailed);
+    ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
+    ASSERT_TRUE(windowIsBackInUse());
+  }
 };
 
 TEST_F(ShortcutCommandTest, PutsAShortcutForEachChosenRegionOnTheDesktop) {
@@ -84,16 +94,28 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(3));
 
-  ASSERT_TRUE(program->click(program->controls().按钮2));
-  const HWND box = waitForMessageBox();
-  ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), texts::kShortcutFailed);
-  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
-  ASSERT_TRUE(windowIsBackInUse());
+  ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheError());
   // Esc reaches the window only if no notice came up after the error.
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(isFolder(inTheWay));
   EXPECT_THAT(namesIn(desktopPath()), ElementsAre("暴雪战网 欧服.lnk"));
+}
+
+// Without a desktop folder there is nowhere to put the shortcut: it must not land in the current
+// directory (the program's own folder) under its bare name, with a notice that all went well.
+TEST_F(ShortcutCommandTest, NoDesktopFolderShowsTheErrorAndWritesNothing) {
+  installLauncher();
+  const std::string desktop = useMissingDesktopFolder("Gone\\Desktop");
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(3));
+
+  ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheError());
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_FALSE(isFolder(desktop));
+  for (const std::string& folder : {pelmoraFolder(), folder_.path()}) {
+    for (const std::string& name : namesIn(folder)) EXPECT_EQ(name.find("暴雪战网"), std::string::npos) << folder;
+  }
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ void RecordingOperations::endProgram(std::int32_t exitCode) {
   ended = true;
 }
 
+void RecordingOperations::discardTypedKeys() {
+  record("discardTypedKeys()");
+}
+
 std::string RecordingOperations::readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                                   const std::string& fallback) {
   record("readRegistryText(" + std::to_string(rootCode) + ", \"" + fullPath + "\", \"" + fallback + "\")");
@@ -107,6 +111,10 @@ std::vector<ProcessId> RecordingOperations::findProcessIds(const std::string& im
 bool RecordingOperations::terminateProcessById(ProcessId processId) {
   record("terminateProcessById(" + std::to_string(processId) + ")");
   if (std::ranges::find(unkillable, processId) != unkillable.end()) return false;
+  if (std::ranges::find(endingByThemselves, processId) != endingByThemselves.end()) {
+    std::erase_if(processes, [&](const FakeProcess& p) { return p.id == processId; });
+    return false;
+  }
   return std::erase_if(processes, [&](const FakeProcess& p) { return p.id == processId; }) > 0;
 }
 
@@ -115,9 +123,17 @@ bool RecordingOperations::waitForProcessesToEnd(const std::vector<ProcessId>& pr
   std::string ids;
   for (const ProcessId id : processIds) ids += (ids.empty() ? "" : " ") + std::to_string(id);
   record("waitForProcessesToEnd([" + ids + "], " + std::to_string(timeoutMilliseconds) + ")");
+  // The ended ones are gone; a watchdog starts its launcher again.
+  processes.insert(processes.end(), restarted.begin(), restarted.end());
+  restarted.clear();
   return std::ranges::none_of(processes, [&](const FakeProcess& p) {
     return std::ranges::find(processIds, p.id) != processIds.end();
   });
+}
+
+bool RecordingOperations::isExistingFile(const std::string& path) {
+  record("isExistingFile(\"" + path + "\")");
+  return std::ranges::find(existingFiles, path) != existingFiles.end();
 }
 
 std::string RecordingOperations::specialFolderPath(std::int32_t folderCode) {
@@ -146,6 +162,14 @@ bool RecordingOperations::shellExecute(std::optional<std::int32_t> verbCode, con
 std::string RecordingOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
   record("browseForFile(\"" + title + "\", " + (includeFiles ? yesNo(*includeFiles) : "-") + ")");
   return browseResult;
+}
+
+void expectOneErrorBox(const RecordingOperations& ops, const std::string& text) {
+  ASSERT_EQ(ops.messages.size(), 1u);
+  EXPECT_EQ(ops.messages[0].text, text);
+  EXPECT_EQ(ops.messages[0].style, errorStyle);
+  EXPECT_EQ(ops.messages[0].title, "错误");
+  EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
 }
 
 }  // namespace pelmora::testing

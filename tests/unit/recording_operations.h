@@ -31,6 +31,9 @@ class RecordingOperations final : public Operations {
   std::int32_t selection = -1;                // the region list's selection
   std::vector<FakeProcess> processes;         // the process list, in snapshot order
   std::vector<ProcessId> unkillable;          // terminations of these IDs fail
+  std::vector<ProcessId> endingByThemselves;  // these end just as their termination fails
+  std::vector<FakeProcess> restarted;         // appear while the ended ones are waited for (a watchdog)
+  std::vector<std::string> existingFiles;     // the paths that name files
   std::deque<std::int32_t> answers;           // showMessage answers, in turn; 0 (OK) when none left
   std::string desktopPath = "C:\\users\\li\\Desktop\\";
   bool shortcutSaves = true;
@@ -47,6 +50,7 @@ class RecordingOperations final : public Operations {
   void setLocationText(const std::string& text) override;
   std::int32_t getSelectedRegionIndex() override;
   void endProgram(std::int32_t exitCode) override;
+  void discardTypedKeys() override;
   std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                const std::string& fallback) override;
   std::int32_t showMessage(const std::string& message, std::uint32_t style, const std::string& title,
@@ -57,6 +61,7 @@ class RecordingOperations final : public Operations {
   std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive) override;
   bool terminateProcessById(ProcessId processId) override;
   bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) override;
+  bool isExistingFile(const std::string& path) override;
   std::string specialFolderPath(std::int32_t folderCode) override;
   bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                           const std::optional<std::string>& description, const std::optional<std::string>& arguments,
@@ -73,5 +78,9 @@ class RecordingOperations final : public Operations {
   void record(std::string line);
   bool matches(const FakeProcess& process, const std::string& imageName, bool caseSensitive) const;
 };
+
+// The handler showed one box, and it was an error: that text, title "错误", the exclamation
+// icon with an OK button, no owner.
+void expectOneErrorBox(const RecordingOperations& ops, const std::string& text);
 
 }  // namespace pelmora::testing

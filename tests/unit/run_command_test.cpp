@@ -10,12 +10,15 @@
 namespace pelmora {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::expectOneErrorBox;
 using testing::RecordingOperations;
 
 const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
 const std::string kQuestion = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
+const std::string kStillRunning = "无法关闭正在运行的战网客户端，请手动关闭后重试";
 constexpr std::int32_t kNo = 6;
 
 // The position of the first call that starts with this text; fails the test when there is none.
@@ -25,12 +28,19 @@ std::size_t positionOf(const RecordingOperations& ops, const std::string& start)
   return static_cast<std::size_t>(it - ops.calls.begin());
 }
 
+// The calls from position first up to, not including, position last.
+std::vector<std::string> callsBetween(const RecordingOperations& ops, std::size_t first, std::size_t last) {
+  return {ops.calls.begin() + static_cast<std::ptrdiff_t>(first), ops.calls.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
 RecordingOperations readyToRun(std::int32_t selection) {
   RecordingOperations ops;
   ops.location = kLocation;
+  ops.existingFiles = {kLocation};
   ops.selection = selection;
   return ops;
 }
+
 
 TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
   const std::string switches[] = {"--setregion=CN", "--setregion=KR", "--setregion=US", "--setregion=EU"};
@@ -39,7 +49,7 @@ TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
     RecordingOperations ops = readyToRun(region);
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls,
-                ElementsAre("getLocationText()", "getSelectedRegionIndex()",
+                ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")", "getSelectedRegionIndex()",
                             "isProcessRunning(\"Battle.net Launcher.exe\", false)",
                             "isProcessRunning(\"Battle.net.exe\", false)",
                             "shellExecute(-, \"" + kLocation + "\", \"" + switches[region] + "\", -, -)",
@@ -54,10 +64,7 @@ TEST(OnRunWithSelectedServer, RefusesAnEmptyLocationBeforeLookingForTheLauncher)
   ops.processes = {{"Battle.net.exe", 40}};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "showMessage(\"战网客户端主程序无效，请重新选择文件位置\")"));
-  ASSERT_EQ(ops.messages.size(), 1u);
-  EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
-  EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
+  expectOneErrorBox(ops, "战网客户端主程序无效，请重新选择文件位置");
   EXPECT_EQ(ops.processes.size(), 1u);
   EXPECT_FALSE(ops.ended);
 }
@@ -66,12 +73,9 @@ TEST(OnRunWithSelectedServer, RefusesNoSelectionBeforeLookingForTheLauncher) {
   RecordingOperations ops = readyToRun(-1);
   ops.processes = {{"Battle.net Launcher.exe", 40}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "getSelectedRegionIndex()",
-                                     "showMessage(\"选择值无效，请重新选择\")"));
-  ASSERT_EQ(ops.messages.size(), 1u);
-  EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
-  EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")",
+                                     "getSelectedRegionIndex()", "showMessage(\"选择值无效，请重新选择\")"));
+  expectOneErrorBox(ops, "选择值无效，请重新选择");
   EXPECT_FALSE(ops.ended);
 }
 
@@ -94,22 +98,25 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   EXPECT_EQ(ops.messages[0].style, 0x24u);
   EXPECT_EQ(ops.messages[0].title, "提示");
   EXPECT_EQ(ops.messages[0].owner, ops.mainWindow);
-  EXPECT_EQ(ops.callsOf("isProcessRunning").size(), GetParam().foundByFirstLookup ? 1u : 2u);
   EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
   EXPECT_THAT(ops.processes, ::testing::SizeIs(1));  // explorer.exe is left alone
 
-  // detect, ask, terminate, wait, pause, launch, pause, end
+  // detect, drop typed keys, ask, terminate, wait, pause, look again, launch, pause, end
   const std::size_t ask = positionOf(ops, "showMessage(");
   const std::size_t terminate = positionOf(ops, "terminateProcessById(");
   const std::size_t wait = positionOf(ops, "waitForProcessesToEnd(");
   const std::size_t launch = positionOf(ops, "shellExecute(");
-  EXPECT_LT(positionOf(ops, "isProcessRunning("), ask);
+  EXPECT_THAT(callsBetween(ops, 0, ask),
+              Contains(::testing::StartsWith("isProcessRunning(")).Times(GetParam().foundByFirstLookup ? 1 : 2));
+  EXPECT_THAT(callsBetween(ops, positionOf(ops, "isProcessRunning("), ask), Contains("discardTypedKeys()"));
   EXPECT_LT(ask, terminate);
   EXPECT_LT(terminate, wait);
   EXPECT_EQ(ops.calls[wait], "waitForProcessesToEnd([40], 5000)");
   EXPECT_EQ(ops.calls[wait + 1], "delayMilliseconds(100)");
-  EXPECT_LT(wait, launch);
-  EXPECT_THAT(std::vector<std::string>(ops.calls.begin() + static_cast<std::ptrdiff_t>(launch), ops.calls.end()),
+  EXPECT_THAT(callsBetween(ops, wait + 2, launch),
+              ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                          "isProcessRunning(\"Battle.net.exe\", false)"));
+  EXPECT_THAT(callsBetween(ops, launch, ops.calls.size()),
               ElementsAre("shellExecute(-, \"" + kLocation + "\", \"--setregion=US\", -, -)",
                           "delayMilliseconds(100)", "endProgram(0)"));
 }
@@ -159,7 +166,7 @@ TEST(OnRunWithSelectedServer, YesEndsEveryProcessOfBothNames) {
 TEST(OnRunWithSelectedServer, WaitsOnlyForTheProcessesItCouldEnd) {
   RecordingOperations ops = readyToRun(1);
   ops.processes = {{"Battle.net Launcher.exe", 22}, {"Battle.net.exe", 33}};
-  ops.unkillable = {22};
+  ops.endingByThemselves = {22};
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), ElementsAre("waitForProcessesToEnd([33], 5000)"));
@@ -170,33 +177,82 @@ TEST(OnRunWithSelectedServer, WaitsOnlyForTheProcessesItCouldEnd) {
 TEST(OnRunWithSelectedServer, ProcessesGoneBeforeTheTerminationAreNotWaitedFor) {
   RecordingOperations ops = readyToRun(1);
   ops.processes = {{"Battle.net.exe", 33}};
-  ops.unkillable = {33};
+  ops.endingByThemselves = {33};
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), IsEmpty());
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
 
+// A launcher that survives its termination, or that something starts again at once, would take
+// the new start over in its old region: the user is told, and nothing is started.
+TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndNothingStarts) {
+  struct Case {
+    const char* name;
+    std::vector<ProcessId> unkillable;
+    std::vector<testing::FakeProcess> restarted;
+  };
+  const Case cases[] = {
+      {"refuses to end", {22}, {}},
+      {"restarted by a watchdog", {}, {{"Battle.net.exe", 99}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingOperations ops = readyToRun(1);
+    ops.processes = {{"Battle.net Launcher.exe", 22}};
+    ops.unkillable = c.unkillable;
+    ops.restarted = c.restarted;
+    ops.answers = {answerYes};
+    onRunWithSelectedServer(ops);
+    // The second look comes after the pause that follows the end.
+    const std::size_t pause = positionOf(ops, "delayMilliseconds(");
+    EXPECT_LT(pause, positionOf(ops, "showMessage(\"" + kStillRunning));
+    EXPECT_EQ(ops.calls[pause + 1], "isProcessRunning(\"Battle.net Launcher.exe\", false)");
+    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kStillRunning + "\")");
+    ASSERT_EQ(ops.messages.size(), 2u);
+    EXPECT_EQ(ops.messages[1].style, 0x30u);
+    EXPECT_EQ(ops.messages[1].title, "错误");
+    EXPECT_EQ(ops.messages[1].owner, WindowHandle{});
+    EXPECT_THAT(ops.callsOf("shellExecute"), IsEmpty());
+    EXPECT_FALSE(ops.ended);
+  }
+}
+
 TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
+  // A file that exists but that the shell can't start.
   RecordingOperations ops = readyToRun(3);
-  ops.location = "查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装";
+  ops.location = "C:\\B\\Battle.net Launcher.txt";
+  ops.existingFiles = {ops.location};
   ops.launchSucceeds = false;
   onRunWithSelectedServer(ops);
   EXPECT_EQ(ops.calls.back(), "showMessage(\"启动战网客户端失败，请重新选择文件位置\")");
-  ASSERT_EQ(ops.messages.size(), 1u);
-  EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
-  EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
+  expectOneErrorBox(ops, "启动战网客户端失败，请重新选择文件位置");
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);
 }
 
-TEST(OnRunWithSelectedServer, ALocationThatIsNotAPathIsStillHandedToTheShell) {
-  RecordingOperations ops = readyToRun(0);
-  ops.location = " ";
-  onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.callsOf("shellExecute"), ElementsAre("shellExecute(-, \" \", \"--setregion=CN\", -, -)"));
-  EXPECT_TRUE(ops.ended);
+// The fallback message, a folder, a path that has gone, a text that is no path: refused as the
+// empty location is, before a running launcher is even looked for, so that it keeps running.
+TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsTouched) {
+  const std::string locations[] = {
+      "查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装",
+      "C:\\B",
+      "C:\\gone\\Battle.net Launcher.exe",
+      " ",
+  };
+  for (const std::string& location : locations) {
+    SCOPED_TRACE(location);
+    RecordingOperations ops = readyToRun(0);
+    ops.location = location;
+    ops.processes = {{"Battle.net Launcher.exe", 40}};
+    ops.answers = {answerYes};
+    onRunWithSelectedServer(ops);
+    EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")",
+                                       "showMessage(\"战网客户端主程序无效，请重新选择文件位置\")"));
+    expectOneErrorBox(ops, "战网客户端主程序无效，请重新选择文件位置");
+    EXPECT_EQ(ops.processes.size(), 1u);
+    EXPECT_FALSE(ops.ended);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::expectOneErrorBox;
 using testing::RecordingOperations;
 
 const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
@@ -16,9 +17,11 @@ const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
 RecordingOperations readyForShortcut(std::int32_t selection) {
   RecordingOperations ops;
   ops.location = kLocation;
+  ops.existingFiles = {kLocation};
   ops.selection = selection;
   return ops;
 }
+
 
 TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
   struct Row {
@@ -36,7 +39,8 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
     onCreateDesktopShortcut(ops);
     const Row& row = rows[region];
     EXPECT_THAT(ops.calls,
-                ElementsAre("getLocationText()", "getSelectedRegionIndex()", "specialFolderPath(3)",
+                ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")", "getSelectedRegionIndex()",
+                            "specialFolderPath(3)",
                             "createShortcutFile(\"C:\\users\\li\\Desktop\\" + row.name + "\", \"" + kLocation +
                                 "\", \"" + row.description + "\", \"" + row.launchSwitch + "\", -)",
                             "delayMilliseconds(100)", "showMessage(\"创建快捷方式完成\")"));
@@ -57,7 +61,6 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
       {"C:\\Users\\li.wei\\Desktop\\", "C:\\Users\\li.wei\\Desktop\\暴雪战网 欧服"},
       // The folder operation promises the backslash; the command inserts none of its own.
       {"C:\\Users\\li\\Desktop", "C:\\Users\\li\\Desktop暴雪战网 欧服"},
-      {"", "暴雪战网 欧服"},
   };
   for (const Case& c : cases) {
     RecordingOperations ops = readyForShortcut(3);
@@ -75,32 +78,45 @@ TEST(OnCreateDesktopShortcut, AFailedSaveIsReportedInsteadOfTheConfirmation) {
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
               ElementsAre("delayMilliseconds(100)", "showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")"));
-  ASSERT_EQ(ops.messages.size(), 1u);
-  EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
-  EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
+  expectOneErrorBox(ops, "创建快捷方式失败，请检查桌面文件夹是否可以写入");
 }
 
-TEST(OnCreateDesktopShortcut, RefusesAnEmptyLocationOrNoSelection) {
+// Without a desktop folder the bare name would land in the current directory, out of sight.
+TEST(OnCreateDesktopShortcut, NoDesktopFolderWritesNothingAndIsReportedAsAFailedSave) {
+  RecordingOperations ops = readyForShortcut(3);
+  ops.desktopPath = "";
+  onCreateDesktopShortcut(ops);
+  EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
+  EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
+              ElementsAre("delayMilliseconds(100)", "showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")"));
+  expectOneErrorBox(ops, "创建快捷方式失败，请检查桌面文件夹是否可以写入");
+}
+
+TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
   struct Case {
     std::string location;
     std::int32_t selection;
     std::string message;
   };
+  const std::string invalidLocation = "战网客户端主程序无效，请重新选择文件位置";
   const Case cases[] = {
-      {"", 1, "战网客户端主程序无效，请重新选择文件位置"},
-      {"", -1, "战网客户端主程序无效，请重新选择文件位置"},
+      {"", 1, invalidLocation},
+      {"", -1, invalidLocation},
+      // The fallback message, a folder, a path that has gone: no shortcut to nothing.
+      {"查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装", 1, invalidLocation},
+      {"C:\\B", -1, invalidLocation},
+      {"C:\\gone\\Battle.net Launcher.exe", 2, invalidLocation},
       {kLocation, -1, "选择值无效，请重新选择"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
     RecordingOperations ops;
     ops.location = c.location;
+    ops.existingFiles = {kLocation};
     ops.selection = c.selection;
     onCreateDesktopShortcut(ops);
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + c.message + "\")");
-    ASSERT_EQ(ops.messages.size(), 1u);
-    EXPECT_EQ(ops.messages[0].style, 0x30u);
-    EXPECT_EQ(ops.messages[0].title, "错误");
+    expectOneErrorBox(ops, c.message);
     EXPECT_THAT(ops.callsOf("specialFolderPath"), IsEmpty());
     EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
     EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());

@@ -30,19 +30,18 @@ std::string placeCopy(const char* buildFile, const std::string& folder, const st
   return path;
 }
 
-// Whether the process list shows that process under that image name yet; a process that has just
-// been created may still be listed without it.
-bool listedAs(DWORD processId, const std::string& imageName) {
+}  // namespace
+
+// A process that has just been created may still be listed without its image name.
+bool isListed(const std::string& imageName) {
   const win::UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = snapshot && Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
-    if (entry.th32ProcessID == processId) return imageName == entry.szExeFile;
+    if (imageName == entry.szExeFile) return true;
   }
   return false;
 }
-
-}  // namespace
 
 std::string placeRecordingLauncher(const std::string& folder, const std::string& imageName) {
   return placeCopy(RECORDING_LAUNCHER_EXE, folder, imageName);
@@ -81,27 +80,41 @@ RunningLaunchers::~RunningLaunchers() {
 }
 
 bool RunningLaunchers::start(const std::string& folder, const std::string& imageName) {
-  const std::string path = placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName);
-  std::string commandLine = "\"" + path + "\"";
+  return launch(placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName), "", folder, imageName);
+}
+
+bool RunningLaunchers::startRefusingTermination(const std::string& folder, const std::string& imageName) {
+  return launch(placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName), "--refuse-termination", folder, imageName);
+}
+
+bool RunningLaunchers::startUnderWatchdog(const std::string& folder, const std::string& imageName) {
+  const std::string launcher = placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName);
+  const std::string watchdog = placeCopy(LAUNCHER_WATCHDOG_EXE, folder, "watchdog.exe");
+  return launch(watchdog, "\"" + launcher + "\"", folder, imageName);
+}
+
+bool RunningLaunchers::launch(const std::string& program, const std::string& arguments, const std::string& folder,
+                              const std::string& imageName) {
+  std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
-  if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                       folder.c_str(), &startup, &created)) {
-    ADD_FAILURE() << "can't start " << path << ": error " << GetLastError();
+    ADD_FAILURE() << "can't start " << program << ": error " << GetLastError();
     return false;
   }
   win::UniqueHandle process(created.hProcess);
   const win::UniqueHandle thread(created.hThread);
   if (!AssignProcessToJobObject(job_.get(), process.get())) {
-    ADD_FAILURE() << "can't hold " << path << " in a job: error " << GetLastError();
+    ADD_FAILURE() << "can't hold " << program << " in a job: error " << GetLastError();
     TerminateProcess(process.get(), kEndedByTheTest);
     return false;
   }
   ResumeThread(thread.get());
   processes_.push_back(std::move(process));
   // The program must find it from its first look at the process list.
-  return waitUntil([&] { return listedAs(created.dwProcessId, imageName); });
+  return waitUntil([&] { return isListed(imageName); });
 }
 
 bool RunningLaunchers::allRunning() const {

@@ -25,6 +25,9 @@ std::optional<LaunchRecord> readLaunchRecord(const std::string& launcherPath);
 // The same, waiting for it to be written.
 std::optional<LaunchRecord> waitForLaunchRecord(const std::string& launcherPath);
 
+// Whether the process list shows a process of that exact image name.
+bool isListed(const std::string& imageName);
+
 // Launcher processes that run before the program starts: the staying stand-in, copied under an
 // image name and started by the test. Whatever still runs when the test ends is ended with it.
 class RunningLaunchers {
@@ -36,12 +39,21 @@ class RunningLaunchers {
 
   // One more process of that image name, from that folder.
   bool start(const std::string& folder, const std::string& imageName);
+  // The same, but no other process may end it.
+  bool startRefusingTermination(const std::string& folder, const std::string& imageName);
+  // One under a watchdog that starts it again whenever it ends.
+  bool startUnderWatchdog(const std::string& folder, const std::string& imageName);
+  // Whether every process the test started still runs (for one under a watchdog: the watchdog).
   bool allRunning() const;
   bool waitUntilAllEnded() const;
   // Of those that have ended; one for each.
   std::vector<unsigned long> exitCodes() const;
 
  private:
+  // Starts the program, held in the job, and waits until the process list shows imageName.
+  bool launch(const std::string& program, const std::string& arguments, const std::string& folder,
+              const std::string& imageName);
+
   win::UniqueHandle job_;
   std::vector<win::UniqueHandle> processes_;
 };

@@ -129,6 +129,12 @@ bool PelmoraProcess::pressKey(WORD virtualKey, std::initializer_list<WORD> heldK
   return true;
 }
 
+bool PelmoraProcess::pressKeyRepeatedly(WORD virtualKey, int times) {
+  if (!waitUntil([&] { return isForeground(); })) return false;
+  e2e::pressKeyRepeatedly(virtualKey, times);
+  return true;
+}
+
 bool PelmoraProcess::click(HWND control) {
   return clickCentreOf(control);
 }

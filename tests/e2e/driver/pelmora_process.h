@@ -45,6 +45,8 @@ class PelmoraProcess {
 
   // A key from the keyboard, once a window of the program is in the foreground (keys go there).
   bool pressKey(WORD virtualKey, std::initializer_list<WORD> heldKeys = {});
+  // The key pressed that many times in one go, as a fast typist does.
+  bool pressKeyRepeatedly(WORD virtualKey, int times);
   // A click with the mouse on the centre of a control; false when the pointer did not get there.
   bool click(HWND control);
   // Makes the program's window the active one as a user does, with a click on its caption bar,

@@ -30,6 +30,8 @@ class TestFolder {
 // The names of what a folder holds.
 std::vector<std::string> namesIn(const std::string& folder);
 bool isFile(const std::string& path);
+// Creates or replaces the file with that content.
+bool writeFile(const std::string& path, const std::string& content);
 bool isFolder(const std::string& path);
 
 }  // namespace pelmora::e2e

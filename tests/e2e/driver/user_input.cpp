@@ -46,6 +46,15 @@ void pressKey(WORD virtualKey, std::initializer_list<WORD> heldKeys) {
   send(inputs);
 }
 
+void pressKeyRepeatedly(WORD virtualKey, int times) {
+  std::vector<INPUT> inputs;
+  for (int i = 0; i < times; ++i) {
+    inputs.push_back(keyEvent(virtualKey, false));
+    inputs.push_back(keyEvent(virtualKey, true));
+  }
+  send(inputs);
+}
+
 bool clickAt(POINT screenPoint) {
   // The pointer goes first, and the button only once Windows has it there. Under Wine the X
   // server follows each move and reports it back, and a late report of an earlier move puts the

@@ -11,6 +11,9 @@ namespace pelmora::e2e {
 
 // Presses and releases the key while the held keys (VK_SHIFT, VK_MENU, ...) are down.
 void pressKey(WORD virtualKey, std::initializer_list<WORD> heldKeys = {});
+// Presses and releases the key that many times, all handed over at once, as from a fast typist:
+// the program gets the later presses while it still handles the first.
+void pressKeyRepeatedly(WORD virtualKey, int times);
 // False when the pointer did not get there.
 bool clickAt(POINT screenPoint);
 bool clickCentreOf(HWND window);
