@@ -33,7 +33,9 @@ std::string PelmoraTest::useMissingDesktopFolder(std::string_view relative) {
 
 PelmoraProcess* PelmoraTest::startProgram() {
   // Started from the test's folder: the program must make its own folder the current one.
-  program_ = PelmoraProcess::start(folder_.path());
+  std::string whyNot;
+  program_ = PelmoraProcess::start(folder_.path(), whyNot);
+  if (!program_) ADD_FAILURE() << "the program did not start: " << whyNot;
   return program_.get();
 }
 

@@ -53,9 +53,13 @@ std::string pelmoraFolder() {
 PelmoraProcess::PelmoraProcess(win::UniqueHandle job, win::UniqueHandle process, DWORD threadId)
     : job_(std::move(job)), process_(std::move(process)), threadId_(threadId) {}
 
-std::unique_ptr<PelmoraProcess> PelmoraProcess::start(const std::string& currentDirectory) {
+std::unique_ptr<PelmoraProcess> PelmoraProcess::start(const std::string& currentDirectory, std::string& whyNot) {
+  const auto failed = [&](const std::string& step, DWORD error) {
+    whyNot = step + " failed: error " + std::to_string(error);
+    return nullptr;
+  };
   win::UniqueHandle job = jobThatEndsItsProcesses();
-  if (!job) return nullptr;
+  if (!job) return failed("making the job", GetLastError());
 
   // As the shell starts a program for a double click: its own path, quoted, as the command line.
   const std::string exe = pelmoraExePath();
@@ -66,25 +70,37 @@ std::unique_ptr<PelmoraProcess> PelmoraProcess::start(const std::string& current
   // Suspended until it is in the job, so that nothing it starts escapes the count.
   if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                       currentDirectory.c_str(), &startup, &created)) {
-    return nullptr;
+    return failed("CreateProcessA of " + exe, GetLastError());
   }
   win::UniqueHandle process(created.hProcess);
   const win::UniqueHandle thread(created.hThread);
   if (!AssignProcessToJobObject(job.get(), process.get())) {
+    const DWORD error = GetLastError();
     TerminateProcess(process.get(), kEndedByTheTest);
-    return nullptr;
+    return failed("AssignProcessToJobObject", error);
   }
   std::unique_ptr<PelmoraProcess> program(
       new PelmoraProcess(std::move(job), std::move(process), created.dwThreadId));
-  ResumeThread(thread.get());
+  if (ResumeThread(thread.get()) == static_cast<DWORD>(-1)) return failed("ResumeThread", GetLastError());
 
   const bool ready = waitUntil([&] {
     program->mainWindow_ = visibleMainWindow(program->threadId_);
     return program->mainWindow_ && IsChild(program->mainWindow_, program->focus());
   });
-  if (!ready) return nullptr;
+  if (!ready) {
+    if (const auto exitCode = program->hasEnded() ? program->waitForExit() : std::nullopt) {
+      whyNot = "the program ended with exit code " + std::to_string(*exitCode) + " before its window showed";
+    } else {
+      whyNot = program->mainWindow_ ? "the window showed, but the focus did not go into it"
+                                    : "no window showed in time";
+    }
+    return nullptr;
+  }
   const auto controls = identifyControls(program->mainWindow_);
-  if (!controls) return nullptr;
+  if (!controls) {
+    whyNot = "the window does not hold the seven controls";
+    return nullptr;
+  }
   program->controls_ = *controls;
   return program;
 }

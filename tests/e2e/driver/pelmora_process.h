@@ -21,8 +21,9 @@ std::string pelmoraFolder();
 class PelmoraProcess {
  public:
   // Starts Pelmora.exe from the given current directory, as a double click would, and waits until
-  // its window shows with the keyboard focus inside it. Nothing when it doesn't.
-  static std::unique_ptr<PelmoraProcess> start(const std::string& currentDirectory);
+  // its window shows with the keyboard focus inside it. Nothing when it doesn't; whyNot then says
+  // which step failed, with its error code.
+  static std::unique_ptr<PelmoraProcess> start(const std::string& currentDirectory, std::string& whyNot);
   // Ends the program, and every process it started, if they still run.
   ~PelmoraProcess();
 
