@@ -1,3 +1,4 @@
+// The entry point: the program runs its window until it is closed.
 #include <windows.h>
 
 #include "app/program.h"

@@ -14,29 +14,8 @@ constexpr int kOuterHeight = 340;
 // A fixed frame with a caption: it can be minimised and moved, but not maximised or resized.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-constexpr DWORD kButtonStyle =
-    WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
-constexpr DWORD kListStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
-
-// Child-window identifiers, in the order of creation.
-enum ControlId : int {
-  kId透明标签1 = 1001,
-  kId组合框1,
-  kId按钮1,
-  kId按钮2,
-  kId战网位置,
-  kId按钮3,
-  kId透明标签2,
-};
-
-// The height of a drop-down list includes its dropped part, which needs room.
-constexpr int dropDownHeight(int laidOutHeight) {
-  return laidOutHeight < 160 ? 160 : laidOutHeight;
-}
-
-RECT place(int x, int y, int width, int height) {
-  return RECT{x, y, x + width, y + height};
-}
+// What the start-failure box calls the window itself.
+constexpr char kMainWindowName[] = "MainWindow";
 
 // Centred on the primary screen; each division truncates toward zero.
 POINT centredPosition() {
@@ -47,34 +26,25 @@ HFONT guiFont() {
   return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-HWND createChild(HINSTANCE instance, HWND parent, const char* windowClass, const char* text, DWORD style,
-                 const RECT& rect, int id) {
-  const HWND child = CreateWindowExA(0, windowClass, text, style, rect.left, rect.top, rect.right - rect.left,
-                                     rect.bottom - rect.top, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+// A control of the system's own classes, in the window's font.
+HWND createSystemControl(HINSTANCE instance, HWND parent, const ControlSpec& spec) {
+  const RECT& place = spec.place;
+  const HWND child = CreateWindowExA(0, spec.windowClass, spec.text, spec.style, place.left, place.top,
+                                     place.right - place.left, place.bottom - place.top, parent,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
   if (child) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont()), TRUE);
   return child;
 }
 
-CreationFailure failureOf(const char* windowName, const char* windowClass) {
-  return CreationFailure{windowName, windowClass, GetLastError()};
+std::optional<ControlRole> roleOfId(int id) {
+  for (const ControlSpec& spec : kControls) {
+    if (spec.id == id) return spec.role;
+  }
+  return std::nullopt;
 }
 
-bool registerMainWindowClass(HINSTANCE instance, WNDPROC windowProc) {
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(instance, MainWindow::className, &existing)) return true;
-
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  // The window paints its own background.
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  windowClass.lpszClassName = MainWindow::className;
-  return RegisterClassExA(&windowClass) != 0;
+CreationFailure failureOf(const char* windowName, const char* windowClass) {
+  return CreationFailure{windowName, windowClass, GetLastError()};
 }
 
 // Every visible window below parent, depth first, each child before its parent.
@@ -94,15 +64,15 @@ bool isPressed(int virtualKey) {
 
 std::optional<CreationFailure> MainWindow::create(HINSTANCE instance, HICON bigIcon, HICON smallIcon,
                                                   Operations& operations) {
-  if (!registerMainWindowClass(instance, &MainWindow::windowProc)) return failureOf("MainWindow", className);
   const POINT position = centredPosition();
-  CreateWindowExA(0, className, kCaption, kWindowStyle, position.x, position.y, kOuterWidth, kOuterHeight, nullptr,
-                  nullptr, instance, this);
-  if (!exists()) return failureOf("MainWindow", className);
+  const RECT outer{position.x, position.y, position.x + kOuterWidth, position.y + kOuterHeight};
+  if (!createWindow(instance, className, 0, kCaption, kWindowStyle, outer, nullptr, 0)) {
+    return failureOf(kMainWindowName, className);
+  }
 
-  RECT outer;
-  GetWindowRect(handle(), &outer);
-  if (outer.right - outer.left != kOuterWidth || outer.bottom - outer.top != kOuterHeight) {
+  RECT created;
+  GetWindowRect(handle(), &created);
+  if (created.right - created.left != kOuterWidth || created.bottom - created.top != kOuterHeight) {
     MoveWindow(handle(), position.x, position.y, kOuterWidth, kOuterHeight, TRUE);
   }
   SendMessageA(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
@@ -111,11 +81,9 @@ std::optional<CreationFailure> MainWindow::create(HINSTANCE instance, HICON bigI
 
   if (auto failure = createControls(instance)) return failure;
   stackControls();
-  for (const HWND control : {透明标签1.handle(), 组合框1, 按钮1, 按钮2, 战网位置.handle(), 按钮3, 透明标签2.handle()}) {
-    ShowWindow(control, SW_SHOWNA);
-  }
+  for (const ControlSpec& spec : kControls) ShowWindow(control(spec.role), SW_SHOWNA);
 
-  // Still hidden: the label's design-time text never reaches the screen.
+  // Still hidden: the location label's placeholder never reaches the screen.
   operations_ = &operations;
   onMainWindowCreated(operations);
   ShowWindow(handle(), SW_SHOW);
@@ -123,61 +91,66 @@ std::optional<CreationFailure> MainWindow::create(HINSTANCE instance, HICON bigI
 }
 
 std::optional<CreationFailure> MainWindow::createControls(HINSTANCE instance) {
-  const HWND parent = handle();
-  if (!透明标签1.create(instance, parent, kId透明标签1, place(138, 16, 224, 24),
-                        "选择你想要切换的服务器，然后继续下一步")) {
-    return failureOf("透明标签1", TransLabel::className);
-  }
-
-  组合框1 = createChild(instance, parent, "COMBOBOX", "", kListStyle,
-                        place(194, 56, 112, dropDownHeight(20)), kId组合框1);
-  if (!组合框1) return failureOf("组合框1", "COMBOBOX");
-  const LRESULT itemHeight = SendMessageA(组合框1, CB_GETITEMHEIGHT, 0, 0);
-  SendMessageA(组合框1, CB_SETITEMHEIGHT, 0, itemHeight + 1);
-  SendMessageA(组合框1, CB_LIMITTEXT, 0, 0);
-  for (const ServerRegion& region : RegionCatalogue::rows()) {
-    SendMessageA(组合框1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(region.listText));
-  }
-  SendMessageA(组合框1, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-
-  按钮1 = createChild(instance, parent, "BUTTON", "以当前选择的服务器运行", kButtonStyle, place(174, 96, 152, 32), kId按钮1);
-  if (!按钮1) return failureOf("按钮1", "BUTTON");
-  按钮2 = createChild(instance, parent, "BUTTON", "在桌面生成选择的快捷方式", kButtonStyle, place(174, 144, 152, 32),
-                      kId按钮2);
-  if (!按钮2) return failureOf("按钮2", "BUTTON");
-  if (!战网位置.create(instance, parent, kId战网位置, place(78, 196, 344, 24), "透明标签")) {
-    return failureOf("战网位置", TransLabel::className);
-  }
-  按钮3 = createChild(instance, parent, "BUTTON", "我们错过了？告诉我们", kButtonStyle, place(174, 232, 152, 32), kId按钮3);
-  if (!按钮3) return failureOf("按钮3", "BUTTON");
-  if (!透明标签2.create(instance, parent, kId透明标签2, place(22, 272, 456, 32),
-                        "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")) {
-    return failureOf("透明标签2", TransLabel::className);
+  for (const ControlSpec& spec : kControls) {
+    const HWND created = createControl(instance, spec);
+    if (!created) return failureOf(spec.designerName, spec.windowClass);
+    controls_[static_cast<std::size_t>(spec.role)] = created;
+    if (spec.role == ControlRole::regionList) fillRegionList();
   }
   return std::nullopt;
 }
 
-// Top to bottom. No two controls overlap, but the transparent labels paint in this order.
+HWND MainWindow::createControl(HINSTANCE instance, const ControlSpec& spec) {
+  TransLabel* const label = labelFor(spec.role);
+  if (!label) return createSystemControl(instance, handle(), spec);
+  return label->create(instance, handle(), spec.text, spec.style, spec.place, spec.id) ? label->handle() : nullptr;
+}
+
+TransLabel* MainWindow::labelFor(ControlRole role) {
+  switch (role) {
+    case ControlRole::heading:
+      return &heading_;
+    case ControlRole::locationLabel:
+      return &locationLabel_;
+    case ControlRole::pledge:
+      return &pledge_;
+    default:
+      return nullptr;
+  }
+}
+
+// One row a region, nothing selected. The items get one pixel more than the font needs.
+void MainWindow::fillRegionList() {
+  const HWND list = control(ControlRole::regionList);
+  const LRESULT itemHeight = SendMessageA(list, CB_GETITEMHEIGHT, 0, 0);
+  SendMessageA(list, CB_SETITEMHEIGHT, 0, itemHeight + 1);
+  SendMessageA(list, CB_LIMITTEXT, 0, 0);
+  for (const ServerRegion& region : RegionCatalogue::rows()) {
+    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(region.listText));
+  }
+  SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
 void MainWindow::stackControls() {
   HWND above = HWND_TOP;
-  for (const HWND control : {透明标签2.handle(), 按钮3, 按钮2, 按钮1, 战网位置.handle(), 透明标签1.handle(), 组合框1}) {
-    SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    above = control;
+  for (const ControlRole role : kStackingOrder) {
+    SetWindowPos(control(role), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    above = control(role);
   }
 }
 
 void MainWindow::destroy() {
   operations_ = nullptr;
-  window_.reset();
+  destroyWindow();
 }
 
 std::int32_t MainWindow::selectedRegionIndex() const {
-  return static_cast<std::int32_t>(SendMessageA(组合框1, CB_GETCURSEL, 0, 0));
+  return static_cast<std::int32_t>(SendMessageA(control(ControlRole::regionList), CB_GETCURSEL, 0, 0));
 }
 
 void MainWindow::setLocationText(const std::string& text) {
-  战网位置.setText(text);
-  repaintUnder(战网位置.handle());
+  locationLabel_.setText(text);
+  repaintUnder(locationLabel_.handle());
 }
 
 // The label has no background: the old text is gone only once the window under it has painted
@@ -211,7 +184,7 @@ bool MainWindow::isOwnKeyboardTarget(HWND target) const {
   // The dropped-down part of the region list is a pop-up window of its own.
   COMBOBOXINFO list{};
   list.cbSize = sizeof list;
-  return GetComboBoxInfo(组合框1, &list) && target == list.hwndList;
+  return GetComboBoxInfo(control(ControlRole::regionList), &list) && target == list.hwndList;
 }
 
 bool MainWindow::handleKeyBeforeTranslation(const MSG& message) {
@@ -236,6 +209,12 @@ bool MainWindow::handleKeyBeforeTranslation(const MSG& message) {
   }
 }
 
+std::array<HWND, MainWindow::kFocusCount> MainWindow::focusOrder() const {
+  std::array<HWND, kFocusCount> order{};
+  for (std::size_t i = 0; i < kFocusCount; ++i) order[i] = control(kFocusOrder[i]);
+  return order;
+}
+
 void MainWindow::moveFocus(bool forward) {
   const auto order = focusOrder();
   const int count = static_cast<int>(order.size());
@@ -253,23 +232,6 @@ void MainWindow::moveFocus(bool forward) {
       return;
     }
   }
-}
-
-LRESULT CALLBACK MainWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* created = static_cast<MainWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
-    created->window_.reset(hwnd);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-  }
-  auto* window = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (!window) return DefWindowProcA(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    // Destroyed, by us or by a close: nothing is left to own.
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    window->window_.release();
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  return window->handleMessage(message, wParam, lParam);
 }
 
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -309,16 +271,20 @@ void MainWindow::onEraseBackground(HDC dc) {
 
 void MainWindow::onCommand(int controlId, int notification) {
   if (notification != BN_CLICKED || !operations_) return;
-  switch (controlId) {
-    case kId按钮1:
+  const std::optional<ControlRole> clicked = roleOfId(controlId);
+  if (!clicked) return;
+  switch (*clicked) {
+    case ControlRole::runButton:
       onRunWithSelectedServer(*operations_);
       break;
-    case kId按钮2:
+    case ControlRole::shortcutButton:
       onCreateDesktopShortcut(*operations_);
       break;
-    case kId按钮3:
+    case ControlRole::browseButton:
       onLocateLauncher(*operations_);
       break;
+    default:
+      break;  // the labels and the list are no buttons
   }
 }
 
@@ -334,9 +300,9 @@ void MainWindow::onSetFocus() {
     SetFocus(focusWhenDeactivated_);
     return;
   }
-  for (const HWND control : focusOrder()) {
-    if (IsWindowVisible(control) && IsWindowEnabled(control)) {
-      SetFocus(control);
+  for (const HWND candidate : focusOrder()) {
+    if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
+      SetFocus(candidate);
       return;
     }
   }

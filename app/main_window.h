@@ -1,14 +1,19 @@
 #pragma once
+// The program's one top-level window: a fixed form whose buttons run the switching logic's
+// handlers, and the keys it handles itself.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include <windows.h>
 
+#include "app/base_window.h"
+#include "app/main_window_controls.h"
 #include "app/trans_label.h"
-#include "win/unique_resource.h"
 
 namespace pelmora {
 class Operations;
@@ -18,20 +23,19 @@ namespace pelmora::app {
 
 // Which window could not be created, for the error box at start.
 struct CreationFailure {
-  std::string windowName;  // "MainWindow" or the control's name
+  std::string windowName;  // "MainWindow" or the control's designer name
   std::string className;
   DWORD errorCode;  // GetLastError() right after the failed creation
 };
 
-// The program's one top-level window: a fixed form with the region list, three buttons and three
+// The window with the controls of main_window_controls.h: the region list, three buttons and three
 // labels. Its buttons run the handlers of the switching logic on the operations given at creation.
-class MainWindow {
+class MainWindow final : public BaseWindow {
  public:
   MainWindow() = default;
-  // The controls' objects go before the window's handle: the window and its controls go first.
+  // The window and its controls go before the controls' objects, and the window's own handlers
+  // still see its end.
   ~MainWindow() { destroy(); }
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
 
   // Creates the window and its controls hidden, runs onMainWindowCreated on them, then shows the
   // window. Stops at the first window that can't be created and says which.
@@ -39,8 +43,6 @@ class MainWindow {
 
   // Destroys the window at once, with no question; no event reaches a handler from here on.
   void destroy();
-  bool exists() const { return window_.valid(); }
-  HWND handle() const { return window_.get(); }
 
   // The message loop shows every key-down message to the window before translating it. True when
   // the window has consumed the key (Tab and Shift+Tab move the focus, Esc closes the window).
@@ -50,15 +52,14 @@ class MainWindow {
   void quitMessageLoopWhenDestroyed() { quitWhenDestroyed_ = true; }
 
   // The three operations of the switching logic on the controls.
-  const std::string& locationText() const { return 战网位置.text(); }
+  const std::string& locationText() const { return locationLabel_.text(); }
   void setLocationText(const std::string& text);  // repainted at once
   std::int32_t selectedRegionIndex() const;        // 0 to 3, or -1 while nothing is selected
 
   static constexpr char className[] = "PelmoraMainWindow";
 
  private:
-  static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void onEraseBackground(HDC dc);
   void onCommand(int controlId, int notification);
   void onActivate(WPARAM state);
@@ -66,27 +67,28 @@ class MainWindow {
   void onDestroy();
 
   std::optional<CreationFailure> createControls(HINSTANCE instance);
+  HWND createControl(HINSTANCE instance, const ControlSpec& spec);
+  void fillRegionList();
   void stackControls();
   void moveFocus(bool forward);
   bool isOwnKeyboardTarget(HWND target) const;
   void repaintUnder(HWND label);
 
-  win::UniqueWindow window_;
+  HWND control(ControlRole role) const { return controls_[static_cast<std::size_t>(role)]; }
+  TransLabel* labelFor(ControlRole role);
+  static constexpr std::size_t kFocusCount = std::size(kFocusOrder);
+  std::array<HWND, kFocusCount> focusOrder() const;
+
   Operations* operations_ = nullptr;  // null until created and once destroyed
   bool quitWhenDestroyed_ = false;
   HWND focusWhenDeactivated_ = nullptr;
 
-  // The controls, children of the window, which destroys them with itself.
-  TransLabel 透明标签1;
-  HWND 组合框1 = nullptr;
-  HWND 按钮1 = nullptr;
-  HWND 按钮2 = nullptr;
-  TransLabel 战网位置;
-  HWND 按钮3 = nullptr;
-  TransLabel 透明标签2;
-
-  // The focus order of Tab; labels never take the focus.
-  std::array<HWND, 4> focusOrder() const { return {组合框1, 按钮1, 按钮2, 按钮3}; }
+  // The controls by role: children of the window, which destroys them with itself.
+  std::array<HWND, kControlCount> controls_{};
+  // The labels paint themselves, so each has an object that keeps its text.
+  TransLabel heading_;
+  TransLabel locationLabel_;
+  TransLabel pledge_;
 };
 
 }  // namespace pelmora::app

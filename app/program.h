@@ -1,4 +1,6 @@
 #pragma once
+// The program as a whole: OLE, the window icons, the main window and the message loop, from start
+// to end.
 
 #include <optional>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The folder of the program's own exe, made the current directory at start.
 
 #include <optional>
 #include <string>

@@ -2,48 +2,15 @@
 
 namespace pelmora::app {
 
-bool TransLabel::registerClass(HINSTANCE instance) {
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(instance, className, &existing)) return true;
-
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = &TransLabel::windowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  windowClass.lpszClassName = className;
-  return RegisterClassExA(&windowClass) != 0;
-}
-
-bool TransLabel::create(HINSTANCE instance, HWND parent, int id, const RECT& place, const std::string& text) {
-  if (!registerClass(instance)) return false;
+bool TransLabel::create(HINSTANCE instance, HWND parent, const std::string& text, DWORD style, const RECT& place,
+                        int id) {
   text_ = text;
-  return CreateWindowExA(WS_EX_TRANSPARENT, className, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS, place.left,
-                         place.top, place.right - place.left, place.bottom - place.top, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this) != nullptr;
+  // Transparent: the parent paints first, so the label's text lands on what is under it.
+  return createWindow(instance, className, WS_EX_TRANSPARENT, text.c_str(), style, place, parent, id);
 }
 
 void TransLabel::setText(const std::string& text) {
-  SetWindowTextA(hwnd_, text.c_str());
-}
-
-LRESULT CALLBACK TransLabel::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* created = static_cast<TransLabel*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
-    created->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-  }
-  auto* label = reinterpret_cast<TransLabel*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (!label) return DefWindowProcA(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    label->hwnd_ = nullptr;
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  return label->handleMessage(message, wParam, lParam);
+  SetWindowTextA(handle(), text.c_str());
 }
 
 LRESULT TransLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,15 +23,15 @@ LRESULT TransLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       paint();
       return 0;
   }
-  return DefWindowProcA(hwnd_, message, wParam, lParam);
+  return DefWindowProcA(handle(), message, wParam, lParam);
 }
 
 void TransLabel::paint() {
   PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd_, &ps);
+  const HDC dc = BeginPaint(handle(), &ps);
   if (!text_.empty()) {
     RECT client;
-    GetClientRect(hwnd_, &client);
+    GetClientRect(handle(), &client);
     const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -73,7 +40,7 @@ void TransLabel::paint() {
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
     SelectObject(dc, oldFont);
   }
-  EndPaint(hwnd_, &ps);
+  EndPaint(handle(), &ps);
 }
 
 }  // namespace pelmora::app

@@ -7,11 +7,12 @@ class Operations;
 
 // The window and its controls exist but are still hidden: fill in the launcher location.
 void onMainWindowCreated(Operations& ops);
-// Button 3: the user points at the launcher file.
+// The browse button: the user points at the launcher file, and the location label shows it.
 void onLocateLauncher(Operations& ops);
-// Button 1: start the launcher in the chosen region (closing a running one after asking), and end.
+// The run button: start the launcher in the chosen region (closing a running one after asking), and
+// end the program.
 void onRunWithSelectedServer(Operations& ops);
-// Button 2: put a shortcut on the desktop that starts the launcher in the chosen region.
+// The shortcut button: put a shortcut on the desktop that starts the launcher in the chosen region.
 void onCreateDesktopShortcut(Operations& ops);
 
 }  // namespace pelmora

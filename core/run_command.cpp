@@ -13,12 +13,17 @@ constexpr const char* kLauncherImageNames[] = {"Battle.net Launcher.exe", "Battl
 constexpr char kRestartQuestion[] = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
 constexpr char kLaunchFailed[] = "启动战网客户端失败，请重新选择文件位置";
 constexpr char kStillRunning[] = "无法关闭正在运行的战网客户端，请手动关闭后重试";
-// How long the ended processes get to be gone: a launcher that is asked to end lets go of its
-// files and windows first, which takes well under a second; five is ample and still bounded.
+// How long to wait for the ended launcher processes to be gone. Termination only starts a
+// process's end; the system then closes its handles and windows, which takes milliseconds. The
+// window neither paints nor reacts while we wait, so the wait is bounded: a process still there
+// after five seconds is held by something we can't undo (a debugger, a driver finishing its I/O),
+// and the look that follows reports it, so the user is asked to close it by hand.
 constexpr std::int32_t kEndWaitMilliseconds = 5000;
-// A short breath after ending the launcher and after starting it. After the end, a launcher that
-// something restarts (a watchdog, an updater) has reappeared by then, so the second look sees it;
-// after the start, the shell has handed the new process over before this one goes.
+// A short pause, taken twice; the window neither paints nor reacts meanwhile, so it stays short.
+// After the end: a launcher that something restarts at once (its updater, a watchdog) has
+// reappeared by then, and the look that follows sees it. After the start: the shell may finish
+// starting the launcher on a thread of its own in this process (a handler it activates, a DDE
+// conversation), and the program ends right after; the pause lets that thread finish its work.
 constexpr std::int32_t kPauseMilliseconds = 100;
 
 bool launcherIsRunning(Operations& ops) {

@@ -9,6 +9,10 @@ namespace {
 
 constexpr char kShortcutDone[] = "创建快捷方式完成";
 constexpr char kShortcutFailed[] = "创建快捷方式失败，请检查桌面文件夹是否可以写入";
+// A short pause before saying how it went, as after a start in the run command; the window neither
+// paints nor reacts meanwhile, so it stays short. The desktop learns of a new file from the file
+// system's change notification and draws its icon a moment later: when the box says the shortcut
+// is done, the user can already see it there.
 constexpr std::int32_t kPauseMilliseconds = 100;
 
 }  // namespace

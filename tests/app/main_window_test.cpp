@@ -98,9 +98,9 @@ struct RefusedCase {
 TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
   const RefusedCase cases[] = {
       {MainWindow::className, "MainWindow"},
-      {TransLabel::className, "透明标签1"},  // the first label: creation stops there
-      {"COMBOBOX", "组合框1"},
-      {"BUTTON", "按钮1"},
+      {TransLabel::className, "透明标签1"},  // the heading, the first label: creation stops there
+      {"COMBOBOX", "组合框1"},                // the region list
+      {"BUTTON", "按钮1"},                    // the run button, the first button
   };
   for (const RefusedCase& refused : cases) {
     SCOPED_TRACE(refused.windowClass);
@@ -121,6 +121,7 @@ TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
 TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
   pumpMessages();
+  // The location label, by its placeholder: the test's operations fill in no location.
   const HWND label = childWithText(window.handle(), TransLabel::className, "透明标签");
   ASSERT_NE(label, nullptr);
   RECT client;
