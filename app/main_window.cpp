@@ -4,11 +4,12 @@
 
 #include "core/handlers.h"
 #include "core/region_catalogue.h"
+#include "res/texts.h"
 
 namespace pelmora::app {
 namespace {
 
-constexpr char kCaption[] = "Pelmora 作者：Dusketh";
+constexpr char kCaption[] = TEXT_CAPTION;
 constexpr int kOuterWidth = 507;
 constexpr int kOuterHeight = 340;
 // A fixed frame with a caption: it can be minimised and moved, but not maximised or resized.
@@ -125,13 +126,13 @@ std::optional<CreationFailure> MainWindow::create(HINSTANCE instance, HICON bigI
 std::optional<CreationFailure> MainWindow::createControls(HINSTANCE instance) {
   const HWND parent = handle();
   if (!透明标签1.create(instance, parent, kId透明标签1, place(138, 16, 224, 24),
-                        "选择你想要切换的服务器，然后继续下一步")) {
-    return failureOf("透明标签1", TransLabel::className);
+                        TEXT_HEADING)) {
+    return failureOf(TEXT_HEADING_NAME, TransLabel::className);
   }
 
   组合框1 = createChild(instance, parent, "COMBOBOX", "", kListStyle,
                         place(194, 56, 112, dropDownHeight(20)), kId组合框1);
-  if (!组合框1) return failureOf("组合框1", "COMBOBOX");
+  if (!组合框1) return failureOf(TEXT_REGION_LIST_NAME, "COMBOBOX");
   const LRESULT itemHeight = SendMessageA(组合框1, CB_GETITEMHEIGHT, 0, 0);
   SendMessageA(组合框1, CB_SETITEMHEIGHT, 0, itemHeight + 1);
   SendMessageA(组合框1, CB_LIMITTEXT, 0, 0);
@@ -140,19 +141,19 @@ std::optional<CreationFailure> MainWindow::createControls(HINSTANCE instance) {
   }
   SendMessageA(组合框1, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 
-  按钮1 = createChild(instance, parent, "BUTTON", "以当前选择的服务器运行", kButtonStyle, place(174, 96, 152, 32), kId按钮1);
-  if (!按钮1) return failureOf("按钮1", "BUTTON");
-  按钮2 = createChild(instance, parent, "BUTTON", "在桌面生成选择的快捷方式", kButtonStyle, place(174, 144, 152, 32),
+  按钮1 = createChild(instance, parent, "BUTTON", TEXT_RUN_BUTTON, kButtonStyle, place(174, 96, 152, 32), kId按钮1);
+  if (!按钮1) return failureOf(TEXT_RUN_BUTTON_NAME, "BUTTON");
+  按钮2 = createChild(instance, parent, "BUTTON", TEXT_SHORTCUT_BUTTON, kButtonStyle, place(174, 144, 152, 32),
                       kId按钮2);
-  if (!按钮2) return failureOf("按钮2", "BUTTON");
-  if (!战网位置.create(instance, parent, kId战网位置, place(78, 196, 344, 24), "透明标签")) {
-    return failureOf("战网位置", TransLabel::className);
+  if (!按钮2) return failureOf(TEXT_SHORTCUT_BUTTON_NAME, "BUTTON");
+  if (!战网位置.create(instance, parent, kId战网位置, place(78, 196, 344, 24), TEXT_LOCATION_LABEL)) {
+    return failureOf(TEXT_LOCATION_LABEL_NAME, TransLabel::className);
   }
-  按钮3 = createChild(instance, parent, "BUTTON", "我们错过了？告诉我们", kButtonStyle, place(174, 232, 152, 32), kId按钮3);
-  if (!按钮3) return failureOf("按钮3", "BUTTON");
+  按钮3 = createChild(instance, parent, "BUTTON", TEXT_BROWSE_BUTTON, kButtonStyle, place(174, 232, 152, 32), kId按钮3);
+  if (!按钮3) return failureOf(TEXT_BROWSE_BUTTON_NAME, "BUTTON");
   if (!透明标签2.create(instance, parent, kId透明标签2, place(22, 272, 456, 32),
-                        "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")) {
-    return failureOf("透明标签2", TransLabel::className);
+                        TEXT_PLEDGE)) {
+    return failureOf(TEXT_PLEDGE_NAME, TransLabel::className);
   }
   return std::nullopt;
 }

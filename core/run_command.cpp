@@ -4,14 +4,15 @@
 #include "core/handlers.h"
 #include "core/messages.h"
 #include "core/operations.h"
+#include "res/texts.h"
 
 namespace pelmora {
 namespace {
 
 // The launcher runs under either image name; it reads its region only when it starts.
 constexpr const char* kLauncherImageNames[] = {"Battle.net Launcher.exe", "Battle.net.exe"};
-constexpr char kRestartQuestion[] = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
-constexpr char kLaunchFailed[] = "启动战网客户端失败，请重新选择文件位置";
+constexpr char kRestartQuestion[] = TEXT_RESTART_QUESTION;
+constexpr char kLaunchFailed[] = TEXT_LAUNCH_FAILED;
 constexpr std::int32_t kEndWaitMilliseconds = 5000;
 constexpr std::int32_t kPauseMilliseconds = 100;
 

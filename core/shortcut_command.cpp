@@ -3,12 +3,13 @@
 #include "core/messages.h"
 #include "core/operations.h"
 #include "core/text.h"
+#include "res/texts.h"
 
 namespace pelmora {
 namespace {
 
-constexpr char kShortcutDone[] = "创建快捷方式完成";
-constexpr char kShortcutFailed[] = "创建快捷方式失败，请检查桌面文件夹是否可以写入";
+constexpr char kShortcutDone[] = TEXT_SHORTCUT_DONE;
+constexpr char kShortcutFailed[] = TEXT_SHORTCUT_FAILED;
 constexpr std::int32_t kPauseMilliseconds = 100;
 
 }  // namespace

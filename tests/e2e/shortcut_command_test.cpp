@@ -5,6 +5,7 @@
 
 #include "tests/e2e/driver/shortcut_file.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
@@ -43,8 +44,8 @@ TEST_F(ShortcutCommandTest, PutsAShortcutForEachChosenRegionOnTheDesktop) {
     ASSERT_TRUE(program->pickRegion(region.index));
     ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
   }
-  EXPECT_THAT(namesIn(desktopPath()), UnorderedElementsAre("暴雪战网 国服.lnk", "暴雪战网 亚服.lnk",
-                                                           "暴雪战网 美服.lnk", "暴雪战网 欧服.lnk"));
+  EXPECT_THAT(namesIn(desktopPath()), UnorderedElementsAre(cp936("暴雪战网 国服.lnk"), cp936("暴雪战网 亚服.lnk"),
+                                                           cp936("暴雪战网 美服.lnk"), cp936("暴雪战网 欧服.lnk")));
   for (const Region& region : kRegions) {
     SCOPED_TRACE(region.listText);
     const auto shortcut = readShortcutFile(desktopPath() + "\\" + region.shortcutName + ".lnk");
@@ -68,8 +69,8 @@ TEST_F(ShortcutCommandTest, ADesktopPathWithAFullStopStillGetsTheLnkExtension) {
   ASSERT_TRUE(program->pickRegion(0));
 
   ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
-  EXPECT_THAT(namesIn(desktop), ElementsAre("暴雪战网 国服.lnk"));
-  const auto shortcut = readShortcutFile(desktop + "\\暴雪战网 国服.lnk");
+  EXPECT_THAT(namesIn(desktop), ElementsAre(cp936("暴雪战网 国服.lnk")));
+  const auto shortcut = readShortcutFile(desktop + cp936("\\暴雪战网 国服.lnk"));
   ASSERT_TRUE(shortcut) << "not a shortcut the shell can load";
   EXPECT_EQ(shortcut->target, launcher);
   EXPECT_EQ(closeWithEsc(), 0);
@@ -79,7 +80,7 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   installLauncher();
   // Processes run as root under Wine, so no permission stops a write: a folder of the shortcut's
   // name does.
-  const std::string inTheWay = folder_.makeFolder("Desktop\\暴雪战网 欧服.lnk");
+  const std::string inTheWay = folder_.makeFolder(cp936("Desktop\\暴雪战网 欧服.lnk"));
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(3));
@@ -93,7 +94,7 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   // Esc reaches the window only if no notice came up after the error.
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(isFolder(inTheWay));
-  EXPECT_THAT(namesIn(desktopPath()), ElementsAre("暴雪战网 欧服.lnk"));
+  EXPECT_THAT(namesIn(desktopPath()), ElementsAre(cp936("暴雪战网 欧服.lnk")));
 }
 
 }  // namespace

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
+#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
 
 namespace pelmora {
 namespace {
+
+using pelmora::testing::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::RecordingOperations;
 
 const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
-const std::string kQuestion = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
+const std::string kQuestion = cp936("检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？");
 constexpr std::int32_t kNo = 6;
 
 // The position of the first call that starts with this text; fails the test when there is none.
@@ -53,10 +56,10 @@ TEST(OnRunWithSelectedServer, RefusesAnEmptyLocationBeforeLookingForTheLauncher)
   ops.location = "";
   ops.processes = {{"Battle.net.exe", 40}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "showMessage(\"战网客户端主程序无效，请重新选择文件位置\")"));
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
+  EXPECT_EQ(ops.messages[0].title, cp936("错误"));
   EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
   EXPECT_EQ(ops.processes.size(), 1u);
   EXPECT_FALSE(ops.ended);
@@ -67,10 +70,10 @@ TEST(OnRunWithSelectedServer, RefusesNoSelectionBeforeLookingForTheLauncher) {
   ops.processes = {{"Battle.net Launcher.exe", 40}};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "getSelectedRegionIndex()",
-                                     "showMessage(\"选择值无效，请重新选择\")"));
+                                     cp936("showMessage(\"选择值无效，请重新选择\")")));
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
+  EXPECT_EQ(ops.messages[0].title, cp936("错误"));
   EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
   EXPECT_FALSE(ops.ended);
 }
@@ -92,7 +95,7 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].text, kQuestion);
   EXPECT_EQ(ops.messages[0].style, 0x24u);
-  EXPECT_EQ(ops.messages[0].title, "提示");
+  EXPECT_EQ(ops.messages[0].title, cp936("提示"));
   EXPECT_EQ(ops.messages[0].owner, ops.mainWindow);
   EXPECT_EQ(ops.callsOf("isProcessRunning").size(), GetParam().foundByFirstLookup ? 1u : 2u);
   EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
@@ -179,13 +182,13 @@ TEST(OnRunWithSelectedServer, ProcessesGoneBeforeTheTerminationAreNotWaitedFor) 
 
 TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
   RecordingOperations ops = readyToRun(3);
-  ops.location = "查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装";
+  ops.location = cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装");
   ops.launchSucceeds = false;
   onRunWithSelectedServer(ops);
-  EXPECT_EQ(ops.calls.back(), "showMessage(\"启动战网客户端失败，请重新选择文件位置\")");
+  EXPECT_EQ(ops.calls.back(), cp936("showMessage(\"启动战网客户端失败，请重新选择文件位置\")"));
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
+  EXPECT_EQ(ops.messages[0].title, cp936("错误"));
   EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
+#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
 
 namespace pelmora {
 namespace {
+
+using pelmora::testing::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -25,10 +28,10 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
     std::string name, description, launchSwitch;
   };
   const Row rows[] = {
-      {"暴雪战网 国服", "国服版暴雪战网", "--setregion=CN"},
-      {"暴雪战网 亚服", "亚服版暴雪战网", "--setregion=KR"},
-      {"暴雪战网 美服", "美服版暴雪战网", "--setregion=US"},
-      {"暴雪战网 欧服", "欧服版暴雪战网", "--setregion=EU"},
+      {cp936("暴雪战网 国服"), cp936("国服版暴雪战网"), "--setregion=CN"},
+      {cp936("暴雪战网 亚服"), cp936("亚服版暴雪战网"), "--setregion=KR"},
+      {cp936("暴雪战网 美服"), cp936("美服版暴雪战网"), "--setregion=US"},
+      {cp936("暴雪战网 欧服"), cp936("欧服版暴雪战网"), "--setregion=EU"},
   };
   for (std::int32_t region = 0; region < 4; ++region) {
     SCOPED_TRACE(region);
@@ -39,10 +42,10 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
                 ElementsAre("getLocationText()", "getSelectedRegionIndex()", "specialFolderPath(3)",
                             "createShortcutFile(\"C:\\users\\li\\Desktop\\" + row.name + "\", \"" + kLocation +
                                 "\", \"" + row.description + "\", \"" + row.launchSwitch + "\", -)",
-                            "delayMilliseconds(100)", "showMessage(\"创建快捷方式完成\")"));
+                            "delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式完成\")")));
     ASSERT_EQ(ops.messages.size(), 1u);
     EXPECT_EQ(ops.messages[0].style, 0x40u);
-    EXPECT_EQ(ops.messages[0].title, "提示");
+    EXPECT_EQ(ops.messages[0].title, cp936("提示"));
     EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
     EXPECT_FALSE(ops.ended);
   }
@@ -54,10 +57,10 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
     std::string fileName;
   };
   const Case cases[] = {
-      {"C:\\Users\\li.wei\\Desktop\\", "C:\\Users\\li.wei\\Desktop\\暴雪战网 欧服"},
+      {"C:\\Users\\li.wei\\Desktop\\", cp936("C:\\Users\\li.wei\\Desktop\\暴雪战网 欧服")},
       // The folder operation promises the backslash; the command inserts none of its own.
-      {"C:\\Users\\li\\Desktop", "C:\\Users\\li\\Desktop暴雪战网 欧服"},
-      {"", "暴雪战网 欧服"},
+      {"C:\\Users\\li\\Desktop", cp936("C:\\Users\\li\\Desktop暴雪战网 欧服")},
+      {"", cp936("暴雪战网 欧服")},
   };
   for (const Case& c : cases) {
     RecordingOperations ops = readyForShortcut(3);
@@ -65,7 +68,7 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
     onCreateDesktopShortcut(ops);
     EXPECT_THAT(ops.callsOf("createShortcutFile"),
                 ElementsAre("createShortcutFile(\"" + c.fileName + "\", \"" + kLocation +
-                            "\", \"欧服版暴雪战网\", \"--setregion=EU\", -)"));
+                            cp936("\", \"欧服版暴雪战网\", \"--setregion=EU\", -)")));
   }
 }
 
@@ -74,10 +77,10 @@ TEST(OnCreateDesktopShortcut, AFailedSaveIsReportedInsteadOfTheConfirmation) {
   ops.shortcutSaves = false;
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", "showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")"));
+              ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].style, 0x30u);
-  EXPECT_EQ(ops.messages[0].title, "错误");
+  EXPECT_EQ(ops.messages[0].title, cp936("错误"));
   EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
 }
 
@@ -88,9 +91,9 @@ TEST(OnCreateDesktopShortcut, RefusesAnEmptyLocationOrNoSelection) {
     std::string message;
   };
   const Case cases[] = {
-      {"", 1, "战网客户端主程序无效，请重新选择文件位置"},
-      {"", -1, "战网客户端主程序无效，请重新选择文件位置"},
-      {kLocation, -1, "选择值无效，请重新选择"},
+      {"", 1, cp936("战网客户端主程序无效，请重新选择文件位置")},
+      {"", -1, cp936("战网客户端主程序无效，请重新选择文件位置")},
+      {kLocation, -1, cp936("选择值无效，请重新选择")},
   };
   for (const Case& c : cases) {
     RecordingOperations ops;
@@ -100,7 +103,7 @@ TEST(OnCreateDesktopShortcut, RefusesAnEmptyLocationOrNoSelection) {
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + c.message + "\")");
     ASSERT_EQ(ops.messages.size(), 1u);
     EXPECT_EQ(ops.messages[0].style, 0x30u);
-    EXPECT_EQ(ops.messages[0].title, "错误");
+    EXPECT_EQ(ops.messages[0].title, cp936("错误"));
     EXPECT_THAT(ops.callsOf("specialFolderPath"), IsEmpty());
     EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
     EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
