@@ -4,11 +4,12 @@
 
 #include "core/handlers.h"
 #include "core/region_catalogue.h"
+#include "res/texts.h"
 
 namespace pelmora::app {
 namespace {
 
-constexpr char kCaption[] = "Pelmora 作者：Dusketh";
+constexpr char kCaption[] = TEXT_CAPTION;
 constexpr int kOuterWidth = 507;
 constexpr int kOuterHeight = 340;
 // A fixed frame with a caption: it can be minimised and moved, but not maximised or resized.

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "app/trans_label.h"
+#include "res/texts.h"
 
 namespace pelmora::app {
 
@@ -49,22 +50,21 @@ constexpr int dropDownHeight(int laidOutHeight) {
 
 // In the order of creation, which is also the order of the IDs.
 inline constexpr ControlSpec kControls[] = {
-    {TransLabel::className, ControlRole::heading, "透明标签1",
-     "选择你想要切换的服务器，然后继续下一步", kLabelStyle, placeAt(138, 16, 224, 24), 1001},
-    {"COMBOBOX", ControlRole::regionList, "组合框1",
+    {TransLabel::className, ControlRole::heading, TEXT_HEADING_NAME,
+     TEXT_HEADING, kLabelStyle, placeAt(138, 16, 224, 24), 1001},
+    {"COMBOBOX", ControlRole::regionList, TEXT_REGION_LIST_NAME,
      "", kListStyle, placeAt(194, 56, 112, dropDownHeight(20)), 1002},
-    {"BUTTON", ControlRole::runButton, "按钮1",
-     "以当前选择的服务器运行", kButtonStyle, placeAt(174, 96, 152, 32), 1003},
-    {"BUTTON", ControlRole::shortcutButton, "按钮2",
-     "在桌面生成选择的快捷方式", kButtonStyle, placeAt(174, 144, 152, 32), 1004},
+    {"BUTTON", ControlRole::runButton, TEXT_RUN_BUTTON_NAME,
+     TEXT_RUN_BUTTON, kButtonStyle, placeAt(174, 96, 152, 32), 1003},
+    {"BUTTON", ControlRole::shortcutButton, TEXT_SHORTCUT_BUTTON_NAME,
+     TEXT_SHORTCUT_BUTTON, kButtonStyle, placeAt(174, 144, 152, 32), 1004},
     // A placeholder: the launcher's location replaces it before the window shows.
-    {TransLabel::className, ControlRole::locationLabel, "战网位置",
-     "透明标签", kLabelStyle, placeAt(78, 196, 344, 24), 1005},
-    {"BUTTON", ControlRole::browseButton, "按钮3",
-     "我们错过了？告诉我们", kButtonStyle, placeAt(174, 232, 152, 32), 1006},
-    {TransLabel::className, ControlRole::pledge, "透明标签2",
-     "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用",
-     kLabelStyle, placeAt(22, 272, 456, 32), 1007},
+    {TransLabel::className, ControlRole::locationLabel, TEXT_LOCATION_LABEL_NAME,
+     TEXT_LOCATION_LABEL, kLabelStyle, placeAt(78, 196, 344, 24), 1005},
+    {"BUTTON", ControlRole::browseButton, TEXT_BROWSE_BUTTON_NAME,
+     TEXT_BROWSE_BUTTON, kButtonStyle, placeAt(174, 232, 152, 32), 1006},
+    {TransLabel::className, ControlRole::pledge, TEXT_PLEDGE_NAME,
+     TEXT_PLEDGE, kLabelStyle, placeAt(22, 272, 456, 32), 1007},
 };
 inline constexpr std::size_t kControlCount = std::size(kControls);
 static_assert(kControlCount == static_cast<std::size_t>(ControlRole::pledge) + 1, "one row a role");

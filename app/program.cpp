@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program_folder.h"
+#include "res/texts.h"
 
 namespace pelmora::app {
 namespace {
@@ -18,10 +19,9 @@ WindowIcons loadWindowIcons(HINSTANCE instance) {
 }
 
 std::string startFailureText(const CreationFailure& failure) {
-  return "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"
-         "窗口：" + failure.windowName + "\r\n"
-         "窗口类：" + failure.className + "\r\n"
-         "系统错误代码：" + std::to_string(failure.errorCode);
+  return TEXT_START_FAILURE TEXT_START_FAILURE_WINDOW + failure.windowName + "\r\n"
+         TEXT_START_FAILURE_CLASS + failure.className + "\r\n"
+         TEXT_START_FAILURE_ERROR_CODE + std::to_string(failure.errorCode);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ int Program::run() {
   icons_ = loadWindowIcons(instance_);
 
   if (const auto failure = window_.create(instance_, icons_.big.get(), icons_.small.get(), operations_)) {
-    MessageBoxA(nullptr, startFailureText(*failure).c_str(), "错误", MB_ICONERROR);
+    MessageBoxA(nullptr, startFailureText(*failure).c_str(), TEXT_ERROR_TITLE, MB_ICONERROR);
     shutDown();
     return kStartFailureExitCode;
   }

@@ -6,6 +6,7 @@
 
 namespace __gnu_cxx {
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the library's own name is the point.
 void __verbose_terminate_handler() {
   std::abort();
 }

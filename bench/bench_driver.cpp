@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "res/texts.h"
+
 namespace {
 
 constexpr char kStartedEvent[] = "PelmoraBenchLauncherStarted";
@@ -130,7 +132,7 @@ double measureClickToLaunch(const std::string& program, HANDLE startedEvent) {
   if (!regions) fail("no region list");
   SendMessageA(regions, CB_SETCURSEL, 0, 0);
   // The run button is the first button in the stacking order's creation sequence: find it by text.
-  HWND runButton = FindWindowExA(started.window, nullptr, "Button", "以当前选择的服务器运行");
+  HWND runButton = FindWindowExA(started.window, nullptr, "Button", TEXT_RUN_BUTTON);
   if (!runButton) fail("no run button");
   ResetEvent(startedEvent);
   const double t0 = nowMs();

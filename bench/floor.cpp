@@ -7,10 +7,12 @@
 // program's cost is its own.
 #include <windows.h>
 
+#include "res/texts.h"
+
 namespace {
 
 #ifdef FLOOR_STYLED
-constexpr char kButtonText[] = "以当前选择的服务器运行";
+constexpr char kButtonText[] = TEXT_RUN_BUTTON;
 #else
 constexpr char kButtonText[] = "OK";
 #endif

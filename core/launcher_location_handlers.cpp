@@ -2,15 +2,15 @@
 #include "core/launcher_location.h"
 #include "core/operations.h"
 #include "core/text.h"
+#include "res/texts.h"
 
 namespace pelmora {
 namespace {
 
 constexpr char kRegistryValuePath[] =
     "SOFTWARE\\WOW6432Node\\Blizzard Entertainment\\Battle.net\\Capabilities\\ApplicationIcon";
-constexpr char kRegistryFallback[] =
-    "查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装";
-constexpr char kBrowseTitle[] = "选择你的战网战网主程序文件Battle.net Launcher.exe";
+constexpr char kRegistryFallback[] = TEXT_REGISTRY_FALLBACK;
+constexpr char kBrowseTitle[] = TEXT_BROWSE_TITLE;
 
 }  // namespace
 

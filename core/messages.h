@@ -1,11 +1,13 @@
 #pragma once
 // Texts that both commands show.
 
+#include "res/texts.h"
+
 namespace pelmora::messages {
 
-inline constexpr char errorTitle[] = "错误";
-inline constexpr char noticeTitle[] = "提示";
-inline constexpr char invalidLocation[] = "战网客户端主程序无效，请重新选择文件位置";
-inline constexpr char invalidSelection[] = "选择值无效，请重新选择";
+inline constexpr char errorTitle[] = TEXT_ERROR_TITLE;
+inline constexpr char noticeTitle[] = TEXT_NOTICE_TITLE;
+inline constexpr char invalidLocation[] = TEXT_INVALID_LOCATION;
+inline constexpr char invalidSelection[] = TEXT_INVALID_SELECTION;
 
 }  // namespace pelmora::messages

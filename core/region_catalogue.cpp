@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "res/texts.h"
+
 namespace pelmora {
 namespace {
 
 constexpr std::array<ServerRegion, 4> kRegions{{
-    {0, "国服", "暴雪战网 国服", "国服版暴雪战网", "--setregion=CN"},
-    {1, "亚服", "暴雪战网 亚服", "亚服版暴雪战网", "--setregion=KR"},
-    {2, "美服", "暴雪战网 美服", "美服版暴雪战网", "--setregion=US"},
-    {3, "欧服", "暴雪战网 欧服", "欧服版暴雪战网", "--setregion=EU"},
+    {0, TEXT_REGION_CN, TEXT_REGION_CN_SHORTCUT, TEXT_REGION_CN_DESCRIPTION, "--setregion=CN"},
+    {1, TEXT_REGION_KR, TEXT_REGION_KR_SHORTCUT, TEXT_REGION_KR_DESCRIPTION, "--setregion=KR"},
+    {2, TEXT_REGION_US, TEXT_REGION_US_SHORTCUT, TEXT_REGION_US_DESCRIPTION, "--setregion=US"},
+    {3, TEXT_REGION_EU, TEXT_REGION_EU_SHORTCUT, TEXT_REGION_EU_DESCRIPTION, "--setregion=EU"},
 }};
 
 }  // namespace

@@ -4,15 +4,16 @@
 #include "core/handlers.h"
 #include "core/messages.h"
 #include "core/operations.h"
+#include "res/texts.h"
 
 namespace pelmora {
 namespace {
 
 // The launcher runs under either image name; it reads its region only when it starts.
 constexpr const char* kLauncherImageNames[] = {"Battle.net Launcher.exe", "Battle.net.exe"};
-constexpr char kRestartQuestion[] = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
-constexpr char kLaunchFailed[] = "启动战网客户端失败，请重新选择文件位置";
-constexpr char kStillRunning[] = "无法关闭正在运行的战网客户端，请手动关闭后重试";
+constexpr char kRestartQuestion[] = TEXT_RESTART_QUESTION;
+constexpr char kLaunchFailed[] = TEXT_LAUNCH_FAILED;
+constexpr char kStillRunning[] = TEXT_LAUNCHER_STILL_RUNNING;
 // How long to wait for the ended launcher processes to be gone. Termination only starts a
 // process's end; the system then closes its handles and windows, which takes milliseconds. The
 // window neither paints nor reacts while we wait, so the wait is bounded: a process still there

@@ -3,12 +3,13 @@
 #include "core/messages.h"
 #include "core/operations.h"
 #include "core/text.h"
+#include "res/texts.h"
 
 namespace pelmora {
 namespace {
 
-constexpr char kShortcutDone[] = "创建快捷方式完成";
-constexpr char kShortcutFailed[] = "创建快捷方式失败，请检查桌面文件夹是否可以写入";
+constexpr char kShortcutDone[] = TEXT_SHORTCUT_DONE;
+constexpr char kShortcutFailed[] = TEXT_SHORTCUT_FAILED;
 // A short pause before saying how it went, as after a start in the run command; the window neither
 // paints nor reacts meanwhile, so it stays short. The desktop learns of a new file from the file
 // system's change notification and draws its icon a moment later: when the box says the shortcut

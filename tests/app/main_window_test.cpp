@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/refused_window_class.h"
+#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
 
 namespace pelmora::app {
 namespace {
+
+using pelmora::testing::cp936;
 
 using pelmora::testing::RecordingOperations;
 using pelmora::testing::RefusedWindowClass;
@@ -92,15 +95,15 @@ class MainWindowTest : public ::testing::Test {
 
 struct RefusedCase {
   const char* windowClass;
-  const char* reportedName;
+  std::string reportedName;
 };
 
 TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
   const RefusedCase cases[] = {
       {MainWindow::className, "MainWindow"},
-      {TransLabel::className, "透明标签1"},  // the heading, the first label: creation stops there
-      {"COMBOBOX", "组合框1"},                // the region list
-      {"BUTTON", "按钮1"},                    // the run button, the first button
+      {TransLabel::className, cp936("透明标签1")},  // the heading, the first label: creation stops there
+      {"COMBOBOX", cp936("组合框1")},                // the region list
+      {"BUTTON", cp936("按钮1")},                    // the run button, the first button
   };
   for (const RefusedCase& refused : cases) {
     SCOPED_TRACE(refused.windowClass);
@@ -122,7 +125,7 @@ TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
   pumpMessages();
   // The location label, by its placeholder: the test's operations fill in no location.
-  const HWND label = childWithText(window.handle(), TransLabel::className, "透明标签");
+  const HWND label = childWithText(window.handle(), TransLabel::className, cp936("透明标签").c_str());
   ASSERT_NE(label, nullptr);
   RECT client;
   GetClientRect(label, &client);
@@ -161,7 +164,7 @@ TEST_F(MainWindowTest, theLocationReadsBackByteForByte) {
       "trailing space ",
       "not a path",
       "line\r\nbreak",
-      "C:\\游戏\\乗\\x.exe",  // 乗: a two-byte character whose second byte is a backslash
+      cp936("C:\\游戏\\乗\\x.exe"),  // 乗: a two-byte character whose second byte is a backslash
       "\x81",                 // a lead byte with nothing after it: no character at all
       "",
   };

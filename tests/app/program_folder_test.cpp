@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/cp936.h"
+
 namespace pelmora::app {
 namespace {
+
+using pelmora::testing::cp936;
 
 TEST(ProgramFolderTest, theFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn) {
   ASSERT_EQ(GetACP(), 936u) << "the test needs the code page the program's users have";
@@ -19,10 +23,10 @@ TEST(ProgramFolderTest, theFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn)
   const Case cases[] = {
       {"C:\\Games\\Pelmora.exe", "C:\\Games"},
       {"C:\\Pelmora.exe", "C:"},
-      {"C:\\下载\\Pelmora.exe", "C:\\下载"},
+      {cp936("C:\\下载\\Pelmora.exe"), cp936("C:\\下载")},
       // 乗 is 0x81 0x5C in code page 936: its second byte is no backslash.
-      {"C:\\d\\乗.exe", "C:\\d"},
-      {"C:\\乗\\Pelmora.exe", "C:\\乗"},
+      {cp936("C:\\d\\乗.exe"), "C:\\d"},
+      {cp936("C:\\乗\\Pelmora.exe"), cp936("C:\\乗")},
       {"Pelmora.exe", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/refused_window_class.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::app {
 namespace {
+
+using pelmora::testing::cp936;
 
 using pelmora::testing::RefusedWindowClass;
 
@@ -29,7 +32,7 @@ class ErrorBoxAnswerer {
  private:
   void answer() {
     for (int tries = 0; tries < 500; ++tries) {
-      if (const HWND box = FindWindowA("#32770", "错误")) {
+      if (const HWND box = FindWindowA("#32770", cp936("错误").c_str())) {
         char text[1024] = {};
         GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the box's message is its static 0xFFFF
         text_ = text;
@@ -54,8 +57,8 @@ TEST(ProgramTest, aWindowThatCannotBeCreatedIsReportedAndEndsTheProgramWithMinus
 
   EXPECT_EQ(program.run(), -1);
   const std::string& text = answerer.text();
-  EXPECT_EQ(text.rfind("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n", 0), 0u) << text;
-  EXPECT_NE(text.find("组合框1"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind(cp936("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"), 0), 0u) << text;
+  EXPECT_NE(text.find(cp936("组合框1")), std::string::npos) << text;
   // The shut-down has destroyed the hidden window.
   EXPECT_EQ(FindWindowA(MainWindow::className, nullptr), nullptr);
 }

@@ -24,11 +24,14 @@
 #include <shlobj.h>
 
 #include "tests/dll_planting/program_driver.h"
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::planting {
 namespace {
+
+using pelmora::testing::cp936;
 
 using ::testing::IsEmpty;
 using win::testing::TempFolder;
@@ -106,7 +109,7 @@ class PlantedDllTest : public ::testing::Test {
     // The shortcut that the command put on the desktop, named after the first region.
     char desktop[MAX_PATH] = {};
     if (SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, FALSE)) {
-      DeleteFileA((std::string(desktop) + "\\暴雪战网 国服.lnk").c_str());
+      DeleteFileA((std::string(desktop) + cp936("\\暴雪战网 国服.lnk")).c_str());
     }
   }
 

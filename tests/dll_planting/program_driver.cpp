@@ -3,16 +3,19 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 
 namespace pelmora::planting {
 namespace {
 
+using pelmora::testing::cp936;
+
 using win::testing::waitUntil;
 
-constexpr char kCaption[] = "Pelmora 作者：Dusketh";
-constexpr char kBrowseButton[] = "我们错过了？告诉我们";
-constexpr char kShortcutButton[] = "在桌面生成选择的快捷方式";
+const std::string kCaption = cp936("Pelmora 作者：Dusketh");
+const std::string kBrowseButton = cp936("我们错过了？告诉我们");
+const std::string kShortcutButton = cp936("在桌面生成选择的快捷方式");
 // What the test ends a process with that did not end by itself.
 constexpr UINT kEndedByTheTest = 0xD11;
 
@@ -117,7 +120,7 @@ bool ProgramDriver::answerDialog(HWND dialog, int buttonId) const {
 }
 
 bool ProgramDriver::browseAndCancel() {
-  const HWND browse = button(kBrowseButton);
+  const HWND browse = button(kBrowseButton.c_str());
   if (!browse) return false;
   click(browse);
   const HWND dialog = waitForDialog();
@@ -126,7 +129,7 @@ bool ProgramDriver::browseAndCancel() {
 
 bool ProgramDriver::makeShortcut() {
   const HWND list = childOf(window_, "ComboBox", nullptr);
-  const HWND shortcut = button(kShortcutButton);
+  const HWND shortcut = button(kShortcutButton.c_str());
   if (!list || !shortcut) return false;
   // A user's pick: the selection, then the notification the list sends its parent.
   DWORD_PTR ignored = 0;

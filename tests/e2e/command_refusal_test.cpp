@@ -23,7 +23,7 @@ struct RefusalCase {
   bool runCommand;  // otherwise the shortcut command
   Location location;
   bool pickRegion;
-  const char* message;
+  std::string message;
   friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
 

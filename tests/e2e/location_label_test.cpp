@@ -7,6 +7,7 @@
 #include "tests/e2e/driver/ansi_text.h"
 #include "tests/e2e/driver/window_facts.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
@@ -56,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Expanded whole, two-byte characters and all (Wine's ANSI expansion counts its room in
         // UTF-16 units).
         LocationCase{"ExpandableValueIsExpanded", REG_EXPAND_SZ,
-                     R"("%ProgramFiles%\游戏\Battle.net\Battle.net Launcher.exe",0)",
-                     R"(%ProgramFiles%\游戏\Battle.net\Battle.net Launcher.exe)"},
+                     cp936(R"("%ProgramFiles%\游戏\Battle.net\Battle.net Launcher.exe",0)"),
+                     cp936(R"(%ProgramFiles%\游戏\Battle.net\Battle.net Launcher.exe)")},
         // Two-byte characters stay whole; a negative icon index goes too.
-        LocationCase{"ChinesePathWithNegativeIconIndex", REG_SZ, R"(D:\游戏\战网\Battle.net Launcher.exe,-101)",
-                     R"(D:\游戏\战网\Battle.net Launcher.exe)"},
+        LocationCase{"ChinesePathWithNegativeIconIndex", REG_SZ, cp936(R"(D:\游戏\战网\Battle.net Launcher.exe,-101)"),
+                     cp936(R"(D:\游戏\战网\Battle.net Launcher.exe)")},
         // Without an icon index nothing is cut.
         LocationCase{"PlainPathStaysWhole", REG_SZ, R"(C:\B\x.exe)", R"(C:\B\x.exe)"}),
     [](const ::testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });

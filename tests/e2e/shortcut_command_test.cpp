@@ -5,6 +5,7 @@
 
 #include "tests/e2e/driver/shortcut_file.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
@@ -53,8 +54,8 @@ TEST_F(ShortcutCommandTest, PutsAShortcutForEachChosenRegionOnTheDesktop) {
     ASSERT_TRUE(program->pickRegion(region.index));
     ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
   }
-  EXPECT_THAT(namesIn(desktopPath()), UnorderedElementsAre("暴雪战网 国服.lnk", "暴雪战网 亚服.lnk",
-                                                           "暴雪战网 美服.lnk", "暴雪战网 欧服.lnk"));
+  EXPECT_THAT(namesIn(desktopPath()), UnorderedElementsAre(cp936("暴雪战网 国服.lnk"), cp936("暴雪战网 亚服.lnk"),
+                                                           cp936("暴雪战网 美服.lnk"), cp936("暴雪战网 欧服.lnk")));
   for (const Region& region : kRegions) {
     SCOPED_TRACE(region.listText);
     const auto shortcut = readShortcutFile(desktopPath() + "\\" + region.shortcutName + ".lnk");
@@ -78,8 +79,8 @@ TEST_F(ShortcutCommandTest, ADesktopPathWithAFullStopStillGetsTheLnkExtension) {
   ASSERT_TRUE(program->pickRegion(0));
 
   ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
-  EXPECT_THAT(namesIn(desktop), ElementsAre("暴雪战网 国服.lnk"));
-  const auto shortcut = readShortcutFile(desktop + "\\暴雪战网 国服.lnk");
+  EXPECT_THAT(namesIn(desktop), ElementsAre(cp936("暴雪战网 国服.lnk")));
+  const auto shortcut = readShortcutFile(desktop + cp936("\\暴雪战网 国服.lnk"));
   ASSERT_TRUE(shortcut) << "not a shortcut the shell can load";
   EXPECT_EQ(shortcut->target, launcher);
   EXPECT_EQ(closeWithEsc(), 0);
@@ -89,7 +90,7 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   installLauncher();
   // Processes run as root under Wine, so no permission stops a write: a folder of the shortcut's
   // name does.
-  const std::string inTheWay = folder_.makeFolder("Desktop\\暴雪战网 欧服.lnk");
+  const std::string inTheWay = folder_.makeFolder(cp936("Desktop\\暴雪战网 欧服.lnk"));
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(3));
@@ -98,7 +99,7 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   // Esc reaches the window only if no notice came up after the error.
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(isFolder(inTheWay));
-  EXPECT_THAT(namesIn(desktopPath()), ElementsAre("暴雪战网 欧服.lnk"));
+  EXPECT_THAT(namesIn(desktopPath()), ElementsAre(cp936("暴雪战网 欧服.lnk")));
 }
 
 // Without a desktop folder there is nowhere to put the shortcut: it must not land in the current
@@ -114,7 +115,7 @@ TEST_F(ShortcutCommandTest, NoDesktopFolderShowsTheErrorAndWritesNothing) {
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_FALSE(isFolder(desktop));
   for (const std::string& folder : {pelmoraFolder(), folder_.path()}) {
-    for (const std::string& name : namesIn(folder)) EXPECT_EQ(name.find("暴雪战网"), std::string::npos) << folder;
+    for (const std::string& name : namesIn(folder)) EXPECT_EQ(name.find(cp936("暴雪战网")), std::string::npos) << folder;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "tests/e2e/driver/screen_pixels.h"
 #include "tests/e2e/driver/window_facts.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
 
   // The controls: kind, styles, place and size in the window's client area, text.
   struct Expected {
-    const char* name;
+    const char* name;  // for the failure message only, so UTF-8
     HWND control;
     DWORD style;
     DWORD exStyle;
@@ -63,13 +64,13 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   };
   const Expected controls[] = {
       {"透明标签1", c.透明标签1, kLabelStyle, WS_EX_TRANSPARENT, {138, 16, 224, 24},
-       "选择你想要切换的服务器，然后继续下一步"},
-      {"按钮1", c.按钮1, kButtonStyle, 0, {174, 96, 152, 32}, "以当前选择的服务器运行"},
-      {"按钮2", c.按钮2, kButtonStyle, 0, {174, 144, 152, 32}, "在桌面生成选择的快捷方式"},
+       cp936("选择你想要切换的服务器，然后继续下一步")},
+      {"按钮1", c.按钮1, kButtonStyle, 0, {174, 96, 152, 32}, cp936("以当前选择的服务器运行")},
+      {"按钮2", c.按钮2, kButtonStyle, 0, {174, 144, 152, 32}, cp936("在桌面生成选择的快捷方式")},
       {"战网位置", c.战网位置, kLabelStyle, WS_EX_TRANSPARENT, {78, 196, 344, 24}, launcher},
-      {"按钮3", c.按钮3, kButtonStyle, 0, {174, 232, 152, 32}, "我们错过了？告诉我们"},
+      {"按钮3", c.按钮3, kButtonStyle, 0, {174, 232, 152, 32}, cp936("我们错过了？告诉我们")},
       {"透明标签2", c.透明标签2, kLabelStyle, WS_EX_TRANSPARENT, {22, 272, 456, 32},
-       "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用"},
+       cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")},
   };
   for (const Expected& expected : controls) {
     SCOPED_TRACE(expected.name);
@@ -87,8 +88,8 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_NE(labelClass, className(window));
   EXPECT_STRCASENE(labelClass.c_str(), "Static");
   EXPECT_EQ(classStyle(c.战网位置), kRedrawAndDoubleClicks);
-  EXPECT_TRUE(labelShows(c.透明标签1, "选择你想要切换的服务器，然后继续下一步"));
-  EXPECT_TRUE(labelShows(c.透明标签2, "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用"));
+  EXPECT_TRUE(labelShows(c.透明标签1, cp936("选择你想要切换的服务器，然后继续下一步")));
+  EXPECT_TRUE(labelShows(c.透明标签2, cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")));
 
   // The list: its four entries in the region order, nothing selected. The list control hands
   // WS_VSCROLL on to its dropped-down part, which shows a scroll bar only when the items need one
@@ -96,7 +97,7 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_EQ(className(c.组合框1), "ComboBox");
   EXPECT_EQ(windowStyle(c.组合框1), (kListStyle | WS_VISIBLE) & ~static_cast<DWORD>(WS_VSCROLL));
   EXPECT_EQ(windowExStyle(c.组合框1), 0u);
-  EXPECT_THAT(comboItems(c.组合框1), ElementsAre("国服", "亚服", "美服", "欧服"));
+  EXPECT_THAT(comboItems(c.组合框1), ElementsAre(cp936("国服"), cp936("亚服"), cp936("美服"), cp936("欧服")));
   for (WPARAM item = 0; item < 4; ++item) EXPECT_EQ(sendBounded(c.组合框1, CB_GETITEMDATA, item), 0) << item;
   EXPECT_EQ(comboSelection(c.组合框1), -1);
 

@@ -1,8 +1,7 @@
 #pragma once
 // Code page 936 as the byte-level functions see it, for tests and fuzzing without Windows: its
 // lead bytes, with the full-width Latin letters as the case rule for two-byte characters (the
-// small letters A3 E1 to A3 FA upper-case to the capitals A3 C1 to A3 DA). Plain ASCII, so that
-// the clang fuzz build can include it.
+// small letters A3 E1 to A3 FA upper-case to the capitals A3 C1 to A3 DA).
 
 #include <string>
 #include <string_view>

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
+#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
 
 namespace pelmora {
 namespace {
 
+using pelmora::testing::cp936;
+
 using ::testing::ElementsAre;
 
 const std::string kValuePath =
     "SOFTWARE\\WOW6432Node\\Blizzard Entertainment\\Battle.net\\Capabilities\\ApplicationIcon";
-const std::string kFallback = "查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装";
+const std::string kFallback = cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装");
 
 TEST(LauncherLocationFromRegistryText, RemovesTheIconIndexAndOnePairOfQuotes) {
   struct Case {
@@ -45,8 +48,8 @@ TEST(LauncherLocationFromRegistryText, RemovesTheIconIndexAndOnePairOfQuotes) {
       {"\"C:\\a b\\x.exe", "\"C:\\a b\\x.exe"},
       {"\"C:\\x.exe\",0,0", "\"C:\\x.exe\",0"},
       // A path ending in a two-byte character loses nothing.
-      {"D:\\战网\\国服", "D:\\战网\\国服"},
-      {"\"D:\\战网\\启动器.exe\",0", "D:\\战网\\启动器.exe"},
+      {cp936("D:\\战网\\国服"), cp936("D:\\战网\\国服")},
+      {cp936("\"D:\\战网\\启动器.exe\",0"), cp936("D:\\战网\\启动器.exe")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(launcherLocationFromRegistryText(c.value), c.location) << c.value;
@@ -91,11 +94,11 @@ TEST(OnMainWindowCreated, AnEmptyValueGivesTheEmptyLocation) {
 TEST(OnLocateLauncher, TheChosenFileBecomesTheLocation) {
   testing::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
-  ops.browseResult = "D:\\游戏\\Battle.net Launcher.exe";
+  ops.browseResult = cp936("D:\\游戏\\Battle.net Launcher.exe");
   onLocateLauncher(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("browseForFile(\"选择你的战网战网主程序文件Battle.net Launcher.exe\", true)",
-                                     "setLocationText(\"D:\\游戏\\Battle.net Launcher.exe\")"));
-  EXPECT_EQ(ops.location, "D:\\游戏\\Battle.net Launcher.exe");
+  EXPECT_THAT(ops.calls, ElementsAre(cp936("browseForFile(\"选择你的战网战网主程序文件Battle.net Launcher.exe\", true)"),
+                                     cp936("setLocationText(\"D:\\游戏\\Battle.net Launcher.exe\")")));
+  EXPECT_EQ(ops.location, cp936("D:\\游戏\\Battle.net Launcher.exe"));
 }
 
 TEST(OnLocateLauncher, CancellingKeepsTheLocation) {

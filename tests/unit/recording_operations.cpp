@@ -168,7 +168,7 @@ void expectOneErrorBox(const RecordingOperations& ops, const std::string& text) 
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].text, text);
   EXPECT_EQ(ops.messages[0].style, errorStyle);
-  EXPECT_EQ(ops.messages[0].title, "错误");
+  EXPECT_EQ(ops.messages[0].title, cp936("错误"));
   EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
 }
 

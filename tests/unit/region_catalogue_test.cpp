@@ -5,18 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/cp936.h"
+
 namespace pelmora {
 namespace {
+
+using pelmora::testing::cp936;
 
 TEST(RegionCatalogue, FourRowsInListOrder) {
   struct Row {
     std::string listText, shortcutName, description, launchSwitch;
   };
   const Row expected[] = {
-      {"国服", "暴雪战网 国服", "国服版暴雪战网", "--setregion=CN"},
-      {"亚服", "暴雪战网 亚服", "亚服版暴雪战网", "--setregion=KR"},
-      {"美服", "暴雪战网 美服", "美服版暴雪战网", "--setregion=US"},
-      {"欧服", "暴雪战网 欧服", "欧服版暴雪战网", "--setregion=EU"},
+      {cp936("国服"), cp936("暴雪战网 国服"), cp936("国服版暴雪战网"), "--setregion=CN"},
+      {cp936("亚服"), cp936("暴雪战网 亚服"), cp936("亚服版暴雪战网"), "--setregion=KR"},
+      {cp936("美服"), cp936("暴雪战网 美服"), cp936("美服版暴雪战网"), "--setregion=US"},
+      {cp936("欧服"), cp936("暴雪战网 欧服"), cp936("欧服版暴雪战网"), "--setregion=EU"},
   };
   const auto rows = RegionCatalogue::rows();
   ASSERT_EQ(rows.size(), 4u);
@@ -42,7 +46,7 @@ TEST(RegionCatalogue, TheTextsAreCodePage936Bytes) {
 
 TEST(RegionCatalogue, FindByIndex) {
   EXPECT_STREQ(RegionCatalogue::find(1)->launchSwitch, "--setregion=KR");
-  EXPECT_STREQ(RegionCatalogue::find(1)->shortcutName, "暴雪战网 亚服");
+  EXPECT_STREQ(RegionCatalogue::find(1)->shortcutName, cp936("暴雪战网 亚服").c_str());
   EXPECT_EQ(RegionCatalogue::find(3), &RegionCatalogue::rows()[3]);
   for (const std::int32_t none : {-1, 4, -2147483647 - 1, 2147483647}) {
     EXPECT_EQ(RegionCatalogue::find(none), nullptr) << none;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
+#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
 
 namespace pelmora {
@@ -15,10 +16,11 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::expectOneErrorBox;
 using testing::RecordingOperations;
+using pelmora::testing::cp936;
 
 const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
-const std::string kQuestion = "检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？";
-const std::string kStillRunning = "无法关闭正在运行的战网客户端，请手动关闭后重试";
+const std::string kQuestion = cp936("检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？");
+const std::string kStillRunning = cp936("无法关闭正在运行的战网客户端，请手动关闭后重试");
 constexpr std::int32_t kNo = 6;
 
 // The position of the first call that starts with this text; fails the test when there is none.
@@ -63,8 +65,8 @@ TEST(OnRunWithSelectedServer, RefusesAnEmptyLocationBeforeLookingForTheLauncher)
   ops.location = "";
   ops.processes = {{"Battle.net.exe", 40}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "showMessage(\"战网客户端主程序无效，请重新选择文件位置\")"));
-  expectOneErrorBox(ops, "战网客户端主程序无效，请重新选择文件位置");
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
+  expectOneErrorBox(ops, cp936("战网客户端主程序无效，请重新选择文件位置"));
   EXPECT_EQ(ops.processes.size(), 1u);
   EXPECT_FALSE(ops.ended);
 }
@@ -74,8 +76,8 @@ TEST(OnRunWithSelectedServer, RefusesNoSelectionBeforeLookingForTheLauncher) {
   ops.processes = {{"Battle.net Launcher.exe", 40}};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")",
-                                     "getSelectedRegionIndex()", "showMessage(\"选择值无效，请重新选择\")"));
-  expectOneErrorBox(ops, "选择值无效，请重新选择");
+                                     "getSelectedRegionIndex()", cp936("showMessage(\"选择值无效，请重新选择\")")));
+  expectOneErrorBox(ops, cp936("选择值无效，请重新选择"));
   EXPECT_FALSE(ops.ended);
 }
 
@@ -96,7 +98,7 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0].text, kQuestion);
   EXPECT_EQ(ops.messages[0].style, 0x24u);
-  EXPECT_EQ(ops.messages[0].title, "提示");
+  EXPECT_EQ(ops.messages[0].title, cp936("提示"));
   EXPECT_EQ(ops.messages[0].owner, ops.mainWindow);
   EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
   EXPECT_THAT(ops.processes, ::testing::SizeIs(1));  // explorer.exe is left alone
@@ -211,7 +213,7 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kStillRunning + "\")");
     ASSERT_EQ(ops.messages.size(), 2u);
     EXPECT_EQ(ops.messages[1].style, 0x30u);
-    EXPECT_EQ(ops.messages[1].title, "错误");
+    EXPECT_EQ(ops.messages[1].title, cp936("错误"));
     EXPECT_EQ(ops.messages[1].owner, WindowHandle{});
     EXPECT_THAT(ops.callsOf("shellExecute"), IsEmpty());
     EXPECT_FALSE(ops.ended);
@@ -225,8 +227,8 @@ TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
   ops.existingFiles = {ops.location};
   ops.launchSucceeds = false;
   onRunWithSelectedServer(ops);
-  EXPECT_EQ(ops.calls.back(), "showMessage(\"启动战网客户端失败，请重新选择文件位置\")");
-  expectOneErrorBox(ops, "启动战网客户端失败，请重新选择文件位置");
+  EXPECT_EQ(ops.calls.back(), cp936("showMessage(\"启动战网客户端失败，请重新选择文件位置\")"));
+  expectOneErrorBox(ops, cp936("启动战网客户端失败，请重新选择文件位置"));
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);
 }
@@ -235,7 +237,7 @@ TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
 // empty location is, before a running launcher is even looked for, so that it keeps running.
 TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsTouched) {
   const std::string locations[] = {
-      "查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装",
+      cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"),
       "C:\\B",
       "C:\\gone\\Battle.net Launcher.exe",
       " ",
@@ -248,8 +250,8 @@ TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsT
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")",
-                                       "showMessage(\"战网客户端主程序无效，请重新选择文件位置\")"));
-    expectOneErrorBox(ops, "战网客户端主程序无效，请重新选择文件位置");
+                                       cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
+    expectOneErrorBox(ops, cp936("战网客户端主程序无效，请重新选择文件位置"));
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
+#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
 
 namespace pelmora {
@@ -11,6 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::expectOneErrorBox;
 using testing::RecordingOperations;
+using pelmora::testing::cp936;
 
 const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
 
@@ -28,10 +30,10 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
     std::string name, description, launchSwitch;
   };
   const Row rows[] = {
-      {"暴雪战网 国服", "国服版暴雪战网", "--setregion=CN"},
-      {"暴雪战网 亚服", "亚服版暴雪战网", "--setregion=KR"},
-      {"暴雪战网 美服", "美服版暴雪战网", "--setregion=US"},
-      {"暴雪战网 欧服", "欧服版暴雪战网", "--setregion=EU"},
+      {cp936("暴雪战网 国服"), cp936("国服版暴雪战网"), "--setregion=CN"},
+      {cp936("暴雪战网 亚服"), cp936("亚服版暴雪战网"), "--setregion=KR"},
+      {cp936("暴雪战网 美服"), cp936("美服版暴雪战网"), "--setregion=US"},
+      {cp936("暴雪战网 欧服"), cp936("欧服版暴雪战网"), "--setregion=EU"},
   };
   for (std::int32_t region = 0; region < 4; ++region) {
     SCOPED_TRACE(region);
@@ -43,10 +45,10 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
                             "specialFolderPath(3)",
                             "createShortcutFile(\"C:\\users\\li\\Desktop\\" + row.name + "\", \"" + kLocation +
                                 "\", \"" + row.description + "\", \"" + row.launchSwitch + "\", -)",
-                            "delayMilliseconds(100)", "showMessage(\"创建快捷方式完成\")"));
+                            "delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式完成\")")));
     ASSERT_EQ(ops.messages.size(), 1u);
     EXPECT_EQ(ops.messages[0].style, 0x40u);
-    EXPECT_EQ(ops.messages[0].title, "提示");
+    EXPECT_EQ(ops.messages[0].title, cp936("提示"));
     EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
     EXPECT_FALSE(ops.ended);
   }
@@ -58,9 +60,9 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
     std::string fileName;
   };
   const Case cases[] = {
-      {"C:\\Users\\li.wei\\Desktop\\", "C:\\Users\\li.wei\\Desktop\\暴雪战网 欧服"},
+      {"C:\\Users\\li.wei\\Desktop\\", cp936("C:\\Users\\li.wei\\Desktop\\暴雪战网 欧服")},
       // The folder operation promises the backslash; the command inserts none of its own.
-      {"C:\\Users\\li\\Desktop", "C:\\Users\\li\\Desktop暴雪战网 欧服"},
+      {"C:\\Users\\li\\Desktop", cp936("C:\\Users\\li\\Desktop暴雪战网 欧服")},
   };
   for (const Case& c : cases) {
     RecordingOperations ops = readyForShortcut(3);
@@ -68,7 +70,7 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
     onCreateDesktopShortcut(ops);
     EXPECT_THAT(ops.callsOf("createShortcutFile"),
                 ElementsAre("createShortcutFile(\"" + c.fileName + "\", \"" + kLocation +
-                            "\", \"欧服版暴雪战网\", \"--setregion=EU\", -)"));
+                            cp936("\", \"欧服版暴雪战网\", \"--setregion=EU\", -)")));
   }
 }
 
@@ -77,8 +79,8 @@ TEST(OnCreateDesktopShortcut, AFailedSaveIsReportedInsteadOfTheConfirmation) {
   ops.shortcutSaves = false;
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", "showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")"));
-  expectOneErrorBox(ops, "创建快捷方式失败，请检查桌面文件夹是否可以写入");
+              ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
+  expectOneErrorBox(ops, cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"));
 }
 
 // Without a desktop folder the bare name would land in the current directory, out of sight.
@@ -88,8 +90,8 @@ TEST(OnCreateDesktopShortcut, NoDesktopFolderWritesNothingAndIsReportedAsAFailed
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", "showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")"));
-  expectOneErrorBox(ops, "创建快捷方式失败，请检查桌面文件夹是否可以写入");
+              ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
+  expectOneErrorBox(ops, cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"));
 }
 
 TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
@@ -98,15 +100,15 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
     std::int32_t selection;
     std::string message;
   };
-  const std::string invalidLocation = "战网客户端主程序无效，请重新选择文件位置";
+  const std::string invalidLocation = cp936("战网客户端主程序无效，请重新选择文件位置");
   const Case cases[] = {
       {"", 1, invalidLocation},
       {"", -1, invalidLocation},
       // The fallback message, a folder, a path that has gone: no shortcut to nothing.
-      {"查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装", 1, invalidLocation},
+      {cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"), 1, invalidLocation},
       {"C:\\B", -1, invalidLocation},
       {"C:\\gone\\Battle.net Launcher.exe", 2, invalidLocation},
-      {kLocation, -1, "选择值无效，请重新选择"},
+      {kLocation, -1, cp936("选择值无效，请重新选择")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/cp936.h"
+
 namespace pelmora {
 namespace {
+
+using pelmora::testing::cp936;
 
 TEST(LeftPart, CountsBytesAndClampsBothEnds) {
   struct Case {
@@ -19,23 +23,23 @@ TEST(LeftPart, CountsBytesAndClampsBothEnds) {
       {"abc", 99, "abc"},
       {"", 5, ""},
       // A two-byte character counts 2 and can be cut in half: the helper knows no characters.
-      {"国服", 3, std::string("国服").substr(0, 3)},
+      {cp936("国服"), 3, cp936("国服").substr(0, 3)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(leftPart(c.text, c.n), c.expected) << "n=" << c.n;
   }
-  EXPECT_EQ(std::string("国服").size(), 4u);
+  EXPECT_EQ(cp936("国服").size(), 4u);
 }
 
 TEST(IsEmptyText, EmptyOrLeadingZeroByte) {
   EXPECT_TRUE(isEmptyText(""));
   EXPECT_TRUE(isEmptyText(std::string("\0abc", 4)));
   EXPECT_FALSE(isEmptyText(" "));
-  EXPECT_FALSE(isEmptyText("国"));
+  EXPECT_FALSE(isEmptyText(cp936("国")));
 }
 
 TEST(JoinTexts, NothingInsertedBetween) {
-  EXPECT_EQ(joinTexts("C:\\Desktop\\", "暴雪战网 国服"), "C:\\Desktop\\暴雪战网 国服");
+  EXPECT_EQ(joinTexts("C:\\Desktop\\", cp936("暴雪战网 国服")), cp936("C:\\Desktop\\暴雪战网 国服"));
   EXPECT_EQ(joinTexts("", "x"), "x");
   EXPECT_EQ(joinTexts("x", ""), "x");
 }

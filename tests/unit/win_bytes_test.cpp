@@ -1,6 +1,7 @@
 // The byte-level parts of the Windows services, which need no Windows to be proven.
 #include <gtest/gtest.h>
 
+#include "tests/support/cp936.h"
 #include "tests/support/test_code_page_936.h"
 #include "win/image_name.h"
 #include "win/registry_path.h"
@@ -8,6 +9,8 @@
 
 namespace pelmora::win {
 namespace {
+
+using pelmora::testing::cp936;
 
 TEST(SplitRegistryPath, AtTheLastBackslashThatIsACharacterOfItsOwn) {
   struct Case {
@@ -23,7 +26,7 @@ TEST(SplitRegistryPath, AtTheLastBackslashThatIsACharacterOfItsOwn) {
       {"A\\B\\", "A\\B", ""},
       // "\x95\x5C" is a CP936 character whose second byte is the backslash: it never splits.
       {"Soft\\\x95\x5C", "Soft", "\x95\x5C"},
-      {"Soft\\\x95\x5CKey\\名", "Soft\\\x95\x5CKey", "名"},
+      {"Soft\\\x95\x5CKey\\" + cp936("名"), "Soft\\\x95\x5CKey", cp936("名")},
       {"\x95\x5C\x95\x5C", "", "\x95\x5C\x95\x5C"},
       // A lead byte at the very end takes nothing with it, and ends the scan.
       {"Key\\Value\x95", "Key", "Value\x95"},
@@ -47,9 +50,9 @@ TEST(CompleteShortcutFileName, AppendsLnkUnlessTheNameEndsInIt) {
     std::string name, completed;
   };
   const Case cases[] = {
-      {"C:\\Users\\li\\Desktop\\暴雪战网 国服", "C:\\Users\\li\\Desktop\\暴雪战网 国服.lnk"},
+      {cp936("C:\\Users\\li\\Desktop\\暴雪战网 国服"), cp936("C:\\Users\\li\\Desktop\\暴雪战网 国服.lnk")},
       // A full stop in the folder part no longer leaves the shortcut without its extension.
-      {"C:\\Users\\li.wei\\Desktop\\暴雪战网 国服", "C:\\Users\\li.wei\\Desktop\\暴雪战网 国服.lnk"},
+      {cp936("C:\\Users\\li.wei\\Desktop\\暴雪战网 国服"), cp936("C:\\Users\\li.wei\\Desktop\\暴雪战网 国服.lnk")},
       {"C:\\Desktop\\a.lnk", "C:\\Desktop\\a.lnk"},
       {"C:\\Desktop\\a.LNK", "C:\\Desktop\\a.LNK"},
       {"C:\\Desktop\\a.LnK", "C:\\Desktop\\a.LnK"},
@@ -67,7 +70,7 @@ TEST(CompleteShortcutFileName, AppendsLnkUnlessTheNameEndsInIt) {
 
 
 TEST(ImageNamesEqual, WholeNamesWithAsciiLettersFoldedOnly) {
-  const testing::TestCodePage936 cp936;
+  const testing::TestCodePage936 codePage;
   struct Case {
     std::string wanted, listed;
     bool insensitive, sensitive;
@@ -86,7 +89,7 @@ TEST(ImageNamesEqual, WholeNamesWithAsciiLettersFoldedOnly) {
       {"@", "`", false, false},
       {"[", "{", false, false},
       // Two-byte characters compare as units, through the code page's upper-casing.
-      {"启动.exe", "启动.exe", true, true},
+      {cp936("启动.exe"), cp936("启动.exe"), true, true},
       {"\xA3\xE1.exe", "\xA3\xC1.exe", true, false},
       {"\xA3\xE1.exe", "\xA3\xC2.exe", false, false},
       // A trail byte that looks like an ASCII letter does not fold on its own.
@@ -94,8 +97,8 @@ TEST(ImageNamesEqual, WholeNamesWithAsciiLettersFoldedOnly) {
       {"\x81\x61", "a\x61", false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(imageNamesEqual(c.wanted, c.listed, false, cp936), c.insensitive) << c.wanted << " / " << c.listed;
-    EXPECT_EQ(imageNamesEqual(c.wanted, c.listed, true, cp936), c.sensitive) << c.wanted << " / " << c.listed;
+    EXPECT_EQ(imageNamesEqual(c.wanted, c.listed, false, codePage), c.insensitive) << c.wanted << " / " << c.listed;
+    EXPECT_EQ(imageNamesEqual(c.wanted, c.listed, true, codePage), c.sensitive) << c.wanted << " / " << c.listed;
   }
 }
 

@@ -15,12 +15,15 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/browse_dialog.h"
 #include "win/message_box.h"
 
 namespace pelmora::win {
 namespace {
+
+using pelmora::testing::cp936;
 
 using ::testing::Contains;
 using testing::TempFolder;
@@ -159,7 +162,7 @@ void choosePath(HWND dialog, const std::string& path) {
 
 TEST_F(Dialogs, BrowseForFileGivesTheChosenPathWhileTheProgramWindowWaits) {
   TempFolder folder;
-  const std::string title = "选择你的战网战网主程序文件Battle.net Launcher.exe";
+  const std::string title = cp936("选择你的战网战网主程序文件Battle.net Launcher.exe");
   const std::string file = folder / "Battle.net Launcher.exe";
   ASSERT_TRUE(CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
   for (const std::string& chosen : {file, folder.path()}) {
@@ -183,7 +186,7 @@ TEST_F(Dialogs, BrowseForFileGivesNothingWhenCancelledOrWithoutAFileSystemPath) 
   const HWND programWindows[] = {program.handle()};
   {
     DialogDriver driver(program.handle(), [](HWND dialog) { DialogDriver::press(dialog, IDCANCEL); });
-    EXPECT_EQ(browseForFile("选择", true, programWindows), "");
+    EXPECT_EQ(browseForFile(cp936("选择"), true, programWindows), "");
     EXPECT_TRUE(driver.seen().dialogFound);
     EXPECT_FALSE(driver.seen().programWindowEnabled);
   }
@@ -199,7 +202,7 @@ TEST_F(Dialogs, BrowseForFileGivesNothingWhenCancelledOrWithoutAFileSystemPath) 
       chooseItem(dialog, FALSE, reinterpret_cast<LPARAM>(computer), shown.szDisplayName);
       CoTaskMemFree(computer);
     });
-    EXPECT_EQ(browseForFile("选择", false, programWindows), "");
+    EXPECT_EQ(browseForFile(cp936("选择"), false, programWindows), "");
     EXPECT_TRUE(driver.seen().dialogFound);
   }
   EXPECT_TRUE(IsWindowEnabled(program.handle()));
@@ -229,7 +232,7 @@ TEST_F(Dialogs, BrowseForFileRestoresEachProgramWindowAsItWas) {
     enabledWhileOpen.child = IsWindowEnabled(child) != FALSE;
     choosePath(dialog, folder.path());
   });
-  EXPECT_EQ(browseForFile("选择", true, programWindows), folder.path());
+  EXPECT_EQ(browseForFile(cp936("选择"), true, programWindows), folder.path());
   EXPECT_EQ(driver.seen().owner, program.handle());
   EXPECT_FALSE(driver.seen().programWindowEnabled);
   EXPECT_FALSE(enabledWhileOpen.other);
@@ -257,11 +260,11 @@ TEST_F(Dialogs, ShowMessageGivesTheAnswerOfTheButtonPressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << ", button " << c.button);
     DialogDriver driver(program.handle(), [&](HWND box) { DialogDriver::press(box, c.button); });
-    EXPECT_EQ(showMessage("检测到战网客户端正在运行，是否继续？", c.style, "提示", nullptr), c.answer);
+    EXPECT_EQ(showMessage(cp936("检测到战网客户端正在运行，是否继续？"), c.style, cp936("提示"), nullptr), c.answer);
     const Seen& seen = driver.seen();
     ASSERT_TRUE(seen.dialogFound);
-    EXPECT_EQ(seen.caption, "提示");
-    EXPECT_THAT(seen.texts, Contains("检测到战网客户端正在运行，是否继续？"));
+    EXPECT_EQ(seen.caption, cp936("提示"));
+    EXPECT_THAT(seen.texts, Contains(cp936("检测到战网客户端正在运行，是否继续？")));
   }
 }
 
@@ -270,7 +273,7 @@ TEST_F(Dialogs, ABoxThatCantBeShownCountsAsOk) {
   const HWND gone = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(gone, nullptr);
   DestroyWindow(gone);
-  EXPECT_EQ(showMessage("消息", 0x24, "提示", gone), 0);
+  EXPECT_EQ(showMessage(cp936("消息"), 0x24, cp936("提示"), gone), 0);
 }
 
 TEST_F(Dialogs, ShowMessageIsTaskModalUnlessSystemModalIsAsked) {
@@ -291,7 +294,7 @@ TEST_F(Dialogs, ShowMessageIsTaskModalUnlessSystemModalIsAsked) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << (c.owned ? ", owned" : ""));
     const ProgramWindow program;
     DialogDriver driver(program.handle(), [&](HWND box) { DialogDriver::press(box, c.button); });
-    showMessage("消息", c.style, "错误", c.owned ? program.handle() : nullptr);
+    showMessage(cp936("消息"), c.style, cp936("错误"), c.owned ? program.handle() : nullptr);
     const Seen& seen = driver.seen();
     ASSERT_TRUE(seen.dialogFound);
     EXPECT_EQ(seen.owner, c.owned ? program.handle() : nullptr);

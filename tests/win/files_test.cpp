@@ -4,20 +4,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/files.h"
 
 namespace pelmora::win {
 namespace {
 
+using pelmora::testing::cp936;
 using testing::TempFolder;
 
 TEST(IsExistingFile, OnlyAFileThatIsThere) {
   const TempFolder folder;
-  ASSERT_TRUE(CreateDirectoryA((folder / "战网").c_str(), nullptr));
-  const std::string launcher = folder / "战网\\Battle.net Launcher.exe";
+  ASSERT_TRUE(CreateDirectoryA((folder / cp936("战网")).c_str(), nullptr));
+  const std::string launcher = folder / cp936("战网\\Battle.net Launcher.exe");
   ASSERT_TRUE(CloseHandle(CreateFileA(launcher.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
-  ASSERT_TRUE(SetCurrentDirectoryA((folder / "战网").c_str()));
+  ASSERT_TRUE(SetCurrentDirectoryA((folder / cp936("战网")).c_str()));
 
   struct Case {
     std::string path;
@@ -27,13 +29,13 @@ TEST(IsExistingFile, OnlyAFileThatIsThere) {
       {launcher, true},
       // Relative to the current directory, as Windows reads every path.
       {"Battle.net Launcher.exe", true},
-      {folder / "战网", false},
-      {folder / "战网\\", false},
-      {folder / "战网\\Battle.net.exe", false},
+      {folder / cp936("战网"), false},
+      {folder / cp936("战网\\"), false},
+      {folder / cp936("战网\\Battle.net.exe"), false},
       {folder / "gone\\Battle.net Launcher.exe", false},
       {"", false},
       {" ", false},
-      {"查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装", false},
+      {cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"), false},
       // Beyond what the ANSI calls take.
       {folder / (std::string(300, 'a') + "\\Battle.net Launcher.exe"), false},
   };

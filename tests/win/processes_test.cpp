@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/ansi_code_page.h"
 #include "win/processes.h"
@@ -17,6 +18,8 @@
 
 namespace pelmora::win {
 namespace {
+
+using pelmora::testing::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -114,11 +117,11 @@ TEST_F(Processes, LookupsCompareTheWholeImageNameFoldingOnlyLetterCase) {
       {"Battle.net Launcher.exe", "Battle.net Launcher.exe", true, true},
       {"bATTLE.NET lAUNCHER.EXE", "Battle.net Launcher.exe", false, true},
       {"bATTLE.NET lAUNCHER.EXE", "Battle.net Launcher.exe", true, false},
-      {"战网.exe", "战网.exe", false, true},
-      {"战网.exe", "战网.EXE", false, true},
+      {cp936("战网.exe"), cp936("战网.exe"), false, true},
+      {cp936("战网.exe"), cp936("战网.EXE"), false, true},
       // Two-byte characters compare after Windows has upper-cased both sides.
-      {fullWidth + "战网.exe", fullWidthSmall + "战网.exe", false, true},
-      {fullWidth + "战网.exe", fullWidthSmall + "战网.exe", true, false},
+      {fullWidth + cp936("战网.exe"), fullWidthSmall + cp936("战网.exe"), false, true},
+      {fullWidth + cp936("战网.exe"), fullWidthSmall + cp936("战网.exe"), true, false},
   };
   int index = 0;
   for (const Case& c : cases) {
@@ -244,8 +247,8 @@ TEST(AnsiCodePage, UpperCasesTwoByteCharactersAsWindowsDoes) {
       {"\xA6\xC1", "\xA6\xA1", true},   // Greek "α" "Α"
       {"\xA7\xD1", "\xA7\xA1", true},   // Cyrillic "а" "А"
       {"\xA3\xE1", "\xA3\xC2", false},  // "ａ" "Ｂ"
-      {"战", "战", true},
-      {"战", "网", false},
+      {cp936("战"), cp936("战"), true},
+      {cp936("战"), cp936("网"), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(codePage.equalIgnoringCase(c.first, c.second), c.equal) << c.first << " / " << c.second;

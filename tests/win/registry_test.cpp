@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/registry.h"
 #include "win/unique_resource.h"
@@ -15,11 +16,13 @@
 namespace pelmora::win {
 namespace {
 
+using pelmora::testing::cp936;
+
 using testing::uniqueName;
 
 constexpr std::int32_t kCurrentUser = 3;
 constexpr std::int32_t kLocalMachine = 4;
-const std::string kFallback = "未找到";
+const std::string kFallback = cp936("未找到");
 
 // A key of the test's own, removed with everything below it at the end.
 class ScratchKey {
@@ -56,7 +59,7 @@ std::string withZero(std::string_view text) {
 
 TEST(ReadRegistryText, ValueKindsAndShapes) {
   ScratchKey key(HKEY_CURRENT_USER, "Software\\" + uniqueName());
-  ASSERT_TRUE(SetEnvironmentVariableA("PELMORA_TEST_FOLDER", "D:\\游戏"));
+  ASSERT_TRUE(SetEnvironmentVariableA("PELMORA_TEST_FOLDER", cp936("D:\\游戏").c_str()));
   const std::string megabyte(1 << 20, 'x');
   const DWORD number = 7;
   const std::uint64_t wide = 7;
@@ -69,7 +72,7 @@ TEST(ReadRegistryText, ValueKindsAndShapes) {
   };
   const Case cases[] = {
       {"launcher", REG_SZ, withZero("\"C:\\B\\Battle.net Launcher.exe\",0"), "\"C:\\B\\Battle.net Launcher.exe\",0"},
-      {"chinese", REG_SZ, withZero("C:\\暴雪战网\\Battle.net.exe"), "C:\\暴雪战网\\Battle.net.exe"},
+      {"chinese", REG_SZ, withZero(cp936("C:\\暴雪战网\\Battle.net.exe")), cp936("C:\\暴雪战网\\Battle.net.exe")},
       {"spaces kept", REG_SZ, withZero("  a b  "), "  a b  "},
       {"only the zero", REG_SZ, withZero(""), ""},
       {"no data", REG_SZ, "", kFallback},
@@ -77,8 +80,8 @@ TEST(ReadRegistryText, ValueKindsAndShapes) {
       {"zero inside", REG_SZ, withZero(std::string("ab\0cd", 5)), "ab"},
       {"a mebibyte", REG_SZ, withZero(megabyte), megabyte},
       {"a mebibyte without zero", REG_SZ, megabyte, megabyte},
-      {"expandable", REG_EXPAND_SZ, withZero("%PELMORA_TEST_FOLDER%\\x.exe"), "D:\\游戏\\x.exe"},
-      {"expandable without zero", REG_EXPAND_SZ, "%PELMORA_TEST_FOLDER%\\x.exe", "D:\\游戏\\x.exe"},
+      {"expandable", REG_EXPAND_SZ, withZero("%PELMORA_TEST_FOLDER%\\x.exe"), cp936("D:\\游戏\\x.exe")},
+      {"expandable without zero", REG_EXPAND_SZ, "%PELMORA_TEST_FOLDER%\\x.exe", cp936("D:\\游戏\\x.exe")},
       {"expandable, unknown name", REG_EXPAND_SZ, withZero("%PELMORA_NO_SUCH%"), "%PELMORA_NO_SUCH%"},
       {"expandable, only the zero", REG_EXPAND_SZ, withZero(""), ""},
       {"reference not expanded", REG_SZ, withZero("%PELMORA_TEST_FOLDER%\\x.exe"), "%PELMORA_TEST_FOLDER%\\x.exe"},
@@ -138,10 +141,10 @@ TEST(ReadRegistryText, SplitsTheFullPathAtItsLastRealBackslash) {
   // "\x95\x5C" is one code page 936 character whose second byte is the backslash.
   const std::string lead = "\x95\x5C";
   ScratchKey key(HKEY_CURRENT_USER, "Software\\" + uniqueName());
-  ScratchKey doubleByteKey(HKEY_CURRENT_USER, key.path() + "\\键" + lead);
-  key.set("", REG_SZ, withZero("默认值"));
-  key.set("名" + lead, REG_SZ, withZero("value ending in the character"));
-  doubleByteKey.set("值", REG_SZ, withZero("under the character"));
+  ScratchKey doubleByteKey(HKEY_CURRENT_USER, key.path() + cp936("\\键") + lead);
+  key.set("", REG_SZ, withZero(cp936("默认值")));
+  key.set(cp936("名") + lead, REG_SZ, withZero("value ending in the character"));
+  doubleByteKey.set(cp936("值"), REG_SZ, withZero("under the character"));
   // A value right under the hive, named without any backslash.
   const std::string topValue = uniqueName();
   ASSERT_EQ(RegSetValueExA(HKEY_CURRENT_USER, topValue.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>("top"), 4),
@@ -151,9 +154,9 @@ TEST(ReadRegistryText, SplitsTheFullPathAtItsLastRealBackslash) {
     std::string fullPath, expected;
   };
   const Case cases[] = {
-      {key.path() + "\\", "默认值"},
-      {key.path() + "\\名" + lead, "value ending in the character"},
-      {doubleByteKey.path() + "\\值", "under the character"},
+      {key.path() + "\\", cp936("默认值")},
+      {key.path() + cp936("\\名") + lead, "value ending in the character"},
+      {doubleByteKey.path() + cp936("\\值"), "under the character"},
       {topValue, "top"},
       {"\\" + topValue, "top"},
   };

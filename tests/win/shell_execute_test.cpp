@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/shell_execute.h"
 
 namespace pelmora::win {
 namespace {
+
+using pelmora::testing::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -30,8 +33,8 @@ class ShellExecute : public ::testing::Test {
  protected:
   void SetUp() override {
     // A folder with a space and two-byte characters, so that the shell has to quote the file.
-    ASSERT_TRUE(CreateDirectoryA((folder_ / "战网 客户端").c_str(), nullptr));
-    launcher_ = folder_ / "战网 客户端\\Battle.net Launcher.exe";
+    ASSERT_TRUE(CreateDirectoryA((folder_ / cp936("战网 客户端")).c_str(), nullptr));
+    launcher_ = folder_ / cp936("战网 客户端\\Battle.net Launcher.exe");
     ASSERT_TRUE(CopyFileA(testing::builtProgram("record_helper.exe").c_str(), launcher_.c_str(), FALSE));
   }
 
@@ -82,10 +85,10 @@ TEST_F(ShellExecute, ParametersAndDirectoryAreHandedOnAsGiven) {
   EXPECT_THAT(record->arguments, IsEmpty());
   EXPECT_EQ(record->directory, folder_.path());
 
-  ASSERT_TRUE(shellExecute(std::nullopt, launcher_, "--a \"b c\" 国服", std::nullopt, std::nullopt));
+  ASSERT_TRUE(shellExecute(std::nullopt, launcher_, cp936("--a \"b c\" 国服"), std::nullopt, std::nullopt));
   record = startedWith();
   ASSERT_TRUE(record);
-  EXPECT_THAT(record->arguments, ElementsAre("--a", "b c", "国服"));
+  EXPECT_THAT(record->arguments, ElementsAre("--a", "b c", cp936("国服")));
 }
 
 TEST_F(ShellExecute, ShowModeCodesBecomeShowCommands) {
@@ -137,7 +140,7 @@ class DocumentType {
 
 TEST_F(ShellExecute, VerbCodesPickTheAction) {
   const DocumentType documentType(launcher_);
-  const std::string document = folder_ / ("文档" + documentType.extension());
+  const std::string document = folder_ / (cp936("文档") + documentType.extension());
   ASSERT_TRUE(CloseHandle(CreateFileA(document.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
   struct Case {
     std::optional<std::int32_t> code;
@@ -159,7 +162,7 @@ TEST_F(ShellExecute, VerbCodesPickTheAction) {
 TEST_F(ShellExecute, AFileThatIsNotThereIsReportedAsNotStarted) {
   EXPECT_FALSE(shellExecute(std::nullopt, folder_ / "missing\\Battle.net Launcher.exe", "--setregion=CN",
                             std::nullopt, std::nullopt));
-  EXPECT_FALSE(shellExecute(std::nullopt, folder_ / "战网 客户端\\Battle.net.exe", "--setregion=CN", std::nullopt,
+  EXPECT_FALSE(shellExecute(std::nullopt, folder_ / cp936("战网 客户端\\Battle.net.exe"), "--setregion=CN", std::nullopt,
                             std::nullopt));
 }
 

@@ -8,12 +8,15 @@
 #include <shlobj.h>
 
 #include "core/text.h"
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/shell_folders.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::win {
 namespace {
+
+using pelmora::testing::cp936;
 
 using testing::folderExists;
 
@@ -99,7 +102,7 @@ class RedirectedFavorites : public ::testing::Test {
 };
 
 TEST_F(RedirectedFavorites, AFolderEndingInATwoByteCharacterGetsItsSeparator) {
-  const std::string folder = folder_ / "收藏\x95\x5C";
+  const std::string folder = folder_ / (cp936("收藏") + "\x95\x5C");
   ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
   redirect(folder);
   char reportedPath[MAX_PATH + 1] = {};

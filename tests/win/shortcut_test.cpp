@@ -11,11 +11,14 @@
 #include <wrl/client.h>
 
 #include "core/text.h"
+#include "tests/support/cp936.h"
 #include "tests/win/test_support.h"
 #include "win/shortcut.h"
 
 namespace pelmora::win {
 namespace {
+
+using pelmora::testing::cp936;
 
 using Microsoft::WRL::ComPtr;
 using testing::fileExists;
@@ -80,8 +83,8 @@ class ShortcutFile : public ::testing::Test {
   void SetUp() override {
     // The program initialises OLE for its thread at start; the operation relies on it.
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    target_ = folder_ / "战网\\Battle.net Launcher.exe";
-    ASSERT_TRUE(CreateDirectoryA((folder_ / "战网").c_str(), nullptr));
+    target_ = folder_ / cp936("战网\\Battle.net Launcher.exe");
+    ASSERT_TRUE(CreateDirectoryA((folder_ / cp936("战网")).c_str(), nullptr));
     ASSERT_TRUE(CloseHandle(CreateFileA(target_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
   }
   void TearDown() override { OleUninitialize(); }
@@ -98,8 +101,8 @@ TEST_F(ShortcutFile, TheShellReadsBackWhatWasGivenAndNothingThatWasLeftOut) {
   };
   const Case cases[] = {
       // What the program writes: no working directory.
-      {"暴雪战网 国服", "暴雪战网 国服", "--setregion=CN", std::nullopt},
-      {"all given", "描述", "--setregion=EU --x \"a b\"", "C:\\游戏"},
+      {cp936("暴雪战网 国服"), cp936("暴雪战网 国服"), "--setregion=CN", std::nullopt},
+      {"all given", cp936("描述"), "--setregion=EU --x \"a b\"", cp936("C:\\游戏")},
       {"given empty", "", "", ""},
       {"left out", std::nullopt, std::nullopt, std::nullopt},
   };
@@ -133,35 +136,35 @@ TEST_F(ShortcutFile, TheNameGetsLnkUnlessItEndsInIt) {
     std::string name, savedAs;
   };
   const Case cases[] = {
-      {desktop + "\\暴雪战网 国服", desktop + "\\暴雪战网 国服.lnk"},
+      {desktop + cp936("\\暴雪战网 国服"), desktop + cp936("\\暴雪战网 国服.lnk")},
       {desktop + "\\Battle.net", desktop + "\\Battle.net.lnk"},
-      {desktop + "\\已有.LNK", desktop + "\\已有.LNK"},
+      {desktop + cp936("\\已有.LNK"), desktop + cp936("\\已有.LNK")},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(createShortcutFile(c.name, target_, "描述", "--setregion=KR", std::nullopt)) << c.name;
+    ASSERT_TRUE(createShortcutFile(c.name, target_, cp936("描述"), "--setregion=KR", std::nullopt)) << c.name;
     EXPECT_TRUE(fileExists(c.savedAs)) << c.savedAs;
     const std::optional<ReadBack> read = readShortcut(c.savedAs);
     ASSERT_TRUE(read) << c.savedAs;
     EXPECT_EQ(read->arguments, "--setregion=KR");
   }
-  EXPECT_FALSE(fileExists(desktop + "\\暴雪战网 国服"));
-  EXPECT_FALSE(fileExists(desktop + "\\已有.LNK.lnk"));
+  EXPECT_FALSE(fileExists(desktop + cp936("\\暴雪战网 国服")));
+  EXPECT_FALSE(fileExists(desktop + cp936("\\已有.LNK.lnk")));
 }
 
 TEST_F(ShortcutFile, SavingAgainReplacesTheFile) {
-  const std::string name = folder_ / "暴雪战网 国服";
-  ASSERT_TRUE(createShortcutFile(name, target_, "国服", "--setregion=CN", std::nullopt));
-  ASSERT_TRUE(createShortcutFile(name, target_, "欧服", "--setregion=EU", std::nullopt));
+  const std::string name = folder_ / cp936("暴雪战网 国服");
+  ASSERT_TRUE(createShortcutFile(name, target_, cp936("国服"), "--setregion=CN", std::nullopt));
+  ASSERT_TRUE(createShortcutFile(name, target_, cp936("欧服"), "--setregion=EU", std::nullopt));
   const std::optional<ReadBack> read = readShortcut(name + ".lnk");
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->description, "欧服");
+  EXPECT_EQ(read->description, cp936("欧服"));
   EXPECT_EQ(read->arguments, "--setregion=EU");
 }
 
 TEST_F(ShortcutFile, ATargetThatIsEmptyOrMissingIsSavedAllTheSame) {
   for (const std::string& target : {std::string(), folder_ / "missing\\Battle.net Launcher.exe"}) {
     const std::string name = folder_ / ("target " + std::to_string(target.size()));
-    EXPECT_TRUE(createShortcutFile(name, target, "描述", "--setregion=US", std::nullopt)) << target;
+    EXPECT_TRUE(createShortcutFile(name, target, cp936("描述"), "--setregion=US", std::nullopt)) << target;
     const std::optional<ReadBack> read = readShortcut(name + ".lnk");
     ASSERT_TRUE(read) << target;
     EXPECT_EQ(read->arguments, "--setregion=US");
@@ -172,17 +175,17 @@ TEST_F(ShortcutFile, ASaveThatCantBeMadeGivesFalse) {
   // A missing folder, and a folder that holds the file's name (processes run as root under Wine,
   // so a read-only folder would not stop the write).
   ASSERT_TRUE(CreateDirectoryA((folder_ / "taken.lnk").c_str(), nullptr));
-  for (const std::string& name : {folder_ / "missing\\暴雪战网 国服", folder_ / "taken"}) {
-    EXPECT_FALSE(createShortcutFile(name, target_, "描述", "--setregion=CN", std::nullopt)) << name;
+  for (const std::string& name : {folder_ / cp936("missing\\暴雪战网 国服"), folder_ / "taken"}) {
+    EXPECT_FALSE(createShortcutFile(name, target_, cp936("描述"), "--setregion=CN", std::nullopt)) << name;
   }
   EXPECT_FALSE(folderExists(folder_ / "missing"));
   EXPECT_TRUE(folderExists(folder_ / "taken.lnk"));
 }
 
 TEST_F(ShortcutFile, WithoutOleOnTheThreadNothingIsWritten) {
-  const std::string name = folder_ / "暴雪战网 国服";
+  const std::string name = folder_ / cp936("暴雪战网 国服");
   bool saved = true;
-  std::thread([&] { saved = createShortcutFile(name, target_, "描述", "--setregion=CN", std::nullopt); }).join();
+  std::thread([&] { saved = createShortcutFile(name, target_, cp936("描述"), "--setregion=CN", std::nullopt); }).join();
   EXPECT_FALSE(saved);
   EXPECT_FALSE(fileExists(name + ".lnk"));
 }

@@ -38,8 +38,7 @@ std::string builtProgram(const std::string& fileName);
 // A unique text for names of keys and values: the test's name and this process's ID.
 std::string uniqueName();
 
-// Polls the condition until it holds or the time is up; true when it held. (<chrono> can't be
-// used here: its micro sign has no code page 936 form.)
+// Polls the condition until it holds or the time is up; true when it held.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds = 10'000);
 
 }  // namespace pelmora::win::testing

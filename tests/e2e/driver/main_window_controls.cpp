@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "tests/e2e/driver/window_facts.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using pelmora::testing::cp936;
 
 // Every child whose text is exactly this, or null unless there is exactly one.
 HWND onlyChildWithText(const std::vector<HWND>& children, const std::string& text) {
@@ -30,11 +33,11 @@ std::optional<MainWindowControls> identifyControls(HWND mainWindow) {
   for (const HWND child : children) {
     if (className(child) == "ComboBox") controls.组合框1 = child;
   }
-  controls.透明标签1 = onlyChildWithText(children, "选择你想要切换的服务器，然后继续下一步");
-  controls.按钮1 = onlyChildWithText(children, "以当前选择的服务器运行");
-  controls.按钮2 = onlyChildWithText(children, "在桌面生成选择的快捷方式");
-  controls.按钮3 = onlyChildWithText(children, "我们错过了？告诉我们");
-  controls.透明标签2 = onlyChildWithText(children, "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用");
+  controls.透明标签1 = onlyChildWithText(children, cp936("选择你想要切换的服务器，然后继续下一步"));
+  controls.按钮1 = onlyChildWithText(children, cp936("以当前选择的服务器运行"));
+  controls.按钮2 = onlyChildWithText(children, cp936("在桌面生成选择的快捷方式"));
+  controls.按钮3 = onlyChildWithText(children, cp936("我们错过了？告诉我们"));
+  controls.透明标签2 = onlyChildWithText(children, cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用"));
   const HWND known[] = {controls.透明标签1, controls.组合框1, controls.按钮1, controls.按钮2,
                         controls.按钮3, controls.透明标签2};
   for (const HWND control : known) {

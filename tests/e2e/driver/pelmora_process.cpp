@@ -7,11 +7,14 @@
 #include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/user_input.h"
 #include "tests/e2e/driver/window_facts.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
 
-constexpr char kCaption[] = "Pelmora 作者：Dusketh";
+using pelmora::testing::cp936;
+
+const std::string kCaption = cp936("Pelmora 作者：Dusketh");
 // What the program's processes end with when a test ends them.
 constexpr UINT kEndedByTheTest = 0xE2E;
 

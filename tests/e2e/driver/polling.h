@@ -1,6 +1,5 @@
 #pragma once
 // Every wait of the tests: a condition polled at a short interval, up to a deadline. No fixed sleeps.
-// (Counted in plain milliseconds: <chrono> holds a "µs" that the code page of our texts can't take.)
 
 #include <functional>
 
