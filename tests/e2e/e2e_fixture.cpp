@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/screen_pixels.h"
-#include "tests/e2e/driver/window_facts.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
+
+using testing::Rect;
+using testing::screenRect;
+using testing::waitUntil;
 
 PelmoraTest::PelmoraTest() {
   // Never the prefix's real desktop: each test sees only what it made itself.
@@ -27,7 +31,7 @@ std::string PelmoraTest::useDesktopFolder(std::string_view relative) {
 
 std::string PelmoraTest::useMissingDesktopFolder(std::string_view relative) {
   desktop_.reset();
-  desktop_.emplace(folder_.pathOf(relative));
+  desktop_.emplace(folder_ / relative);
   return desktop_->path();
 }
 

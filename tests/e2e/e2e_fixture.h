@@ -14,7 +14,7 @@
 #include "tests/e2e/driver/launcher_registry_value.h"
 #include "tests/e2e/driver/message_box.h"
 #include "tests/e2e/driver/pelmora_process.h"
-#include "tests/e2e/driver/test_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace pelmora::e2e {
 
@@ -78,7 +78,7 @@ class PelmoraTest : public ::testing::Test {
   // Esc, as the user ends the program; its exit code.
   std::optional<int> closeWithEsc();
 
-  TestFolder folder_;
+  testing::TestFolder folder_;
   LauncherRegistryValue registryValue_;
   std::optional<DesktopFolder> desktop_;
   RunningLaunchers runningLaunchers_;

@@ -1,12 +1,12 @@
-#include "tests/e2e/driver/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/driver/window_facts.h"
+#include "tests/support/window_facts.h"
 
-namespace pelmora::e2e {
+namespace pelmora::testing {
 namespace {
 
 // Every child whose text is exactly this, or null unless there is exactly one.
@@ -28,22 +28,22 @@ std::optional<MainWindowControls> identifyControls(HWND mainWindow) {
 
   MainWindowControls controls;
   for (const HWND child : children) {
-    if (className(child) == "ComboBox") controls.组合框1 = child;
+    if (className(child) == "ComboBox") controls.regionList = child;
   }
-  controls.透明标签1 = onlyChildWithText(children, "选择你想要切换的服务器，然后继续下一步");
-  controls.按钮1 = onlyChildWithText(children, "以当前选择的服务器运行");
-  controls.按钮2 = onlyChildWithText(children, "在桌面生成选择的快捷方式");
-  controls.按钮3 = onlyChildWithText(children, "我们错过了？告诉我们");
-  controls.透明标签2 = onlyChildWithText(children, "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用");
-  const HWND known[] = {controls.透明标签1, controls.组合框1, controls.按钮1, controls.按钮2,
-                        controls.按钮3, controls.透明标签2};
+  controls.heading = onlyChildWithText(children, "选择你想要切换的服务器，然后继续下一步");
+  controls.runButton = onlyChildWithText(children, "以当前选择的服务器运行");
+  controls.shortcutButton = onlyChildWithText(children, "在桌面生成选择的快捷方式");
+  controls.browseButton = onlyChildWithText(children, "我们错过了？告诉我们");
+  controls.pledge = onlyChildWithText(children, "承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用");
+  const HWND known[] = {controls.heading, controls.regionList, controls.runButton, controls.shortcutButton,
+                        controls.browseButton, controls.pledge};
   for (const HWND control : known) {
     if (!control) return std::nullopt;
   }
   for (const HWND child : children) {
-    if (std::find(std::begin(known), std::end(known), child) == std::end(known)) controls.战网位置 = child;
+    if (std::find(std::begin(known), std::end(known), child) == std::end(known)) controls.locationLabel = child;
   }
   return controls;
 }
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testing

@@ -1,25 +1,28 @@
 #pragma once
-// The seven controls of the program's window, told apart from outside.
+// The program's window as a user tells it apart from outside: its caption and its seven controls.
 
 #include <optional>
 
 #include <windows.h>
 
-namespace pelmora::e2e {
+namespace pelmora::testing {
 
+inline constexpr char kMainWindowCaption[] = "Pelmora 作者：Dusketh";
+
+// In their places from the top of the window down.
 struct MainWindowControls {
-  HWND 透明标签1 = nullptr;
-  HWND 组合框1 = nullptr;
-  HWND 按钮1 = nullptr;
-  HWND 按钮2 = nullptr;
-  HWND 战网位置 = nullptr;
-  HWND 按钮3 = nullptr;
-  HWND 透明标签2 = nullptr;
+  HWND heading = nullptr;         // tells the user what to do
+  HWND regionList = nullptr;      // the four regions to choose from
+  HWND runButton = nullptr;       // starts the launcher in the chosen region
+  HWND shortcutButton = nullptr;  // puts a shortcut for the chosen region on the desktop
+  HWND locationLabel = nullptr;   // shows where the launcher is
+  HWND browseButton = nullptr;    // lets the user point at the launcher by hand
+  HWND pledge = nullptr;          // promises that the program does no harm
 };
 
-// As a user tells them apart: the list by its kind, the buttons and two of the labels by their
-// texts, and the location label, whose text changes, as the one child left. Nothing unless the
-// window holds exactly these seven.
+// By kind and text, not by ID: the list by its kind, the buttons, the heading and the pledge by
+// their texts, and the location label, whose text changes, as the one child left. Nothing unless
+// the window holds exactly these seven.
 std::optional<MainWindowControls> identifyControls(HWND mainWindow);
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testing

@@ -1,11 +1,11 @@
-#include "tests/e2e/driver/test_folder.h"
+#include "tests/support/test_folder.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
-#include <shellapi.h>
 
-#include "tests/e2e/driver/owners.h"
+#include "tests/support/files.h"
 
-namespace pelmora::e2e {
+namespace pelmora::testing {
 namespace {
 
 std::string temporaryFolder() {
@@ -15,27 +15,30 @@ std::string temporaryFolder() {
 }
 
 void removeTree(const std::string& path) {
-  std::string from = path;
-  from.push_back('\0');  // the list of paths ends with an empty one
-  SHFILEOPSTRUCTA operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.fFlags = FOF_NO_UI;
-  SHFileOperationA(&operation);
-}
-
-DWORD attributesOf(const std::string& path) {
-  return GetFileAttributesA(path.c_str());
+  for (const std::string& name : namesIn(path)) {
+    const std::string child = path + "\\" + name;
+    if (isFolder(child)) {
+      removeTree(child);
+    } else {
+      // A read-only file can't be deleted as it is.
+      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA(child.c_str());
+    }
+  }
+  RemoveDirectoryA(path.c_str());
 }
 
 }  // namespace
 
 TestFolder::TestFolder() {
-  const std::string base = temporaryFolder() + "pelmora-e2e-" + std::to_string(GetCurrentProcessId()) + "-";
+  const std::string base = temporaryFolder() + "pelmora-" + std::to_string(GetCurrentProcessId()) + "-";
   for (int attempt = 0;; ++attempt) {
     path_ = base + std::to_string(attempt);
     if (CreateDirectoryA(path_.c_str(), nullptr)) return;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+      ADD_FAILURE() << "can't make the test's folder " << path_ << ": error " << GetLastError();
+      return;
+    }
   }
 }
 
@@ -43,12 +46,12 @@ TestFolder::~TestFolder() {
   removeTree(path_);
 }
 
-std::string TestFolder::pathOf(std::string_view relative) const {
+std::string TestFolder::operator/(std::string_view relative) const {
   return path_ + "\\" + std::string(relative);
 }
 
 std::string TestFolder::makeFolder(std::string_view relative) const {
-  const std::string folder = pathOf(relative);
+  const std::string folder = *this / relative;
   // Each folder on the way down, the last one included.
   std::size_t end = path_.size() + 1;
   do {
@@ -59,34 +62,13 @@ std::string TestFolder::makeFolder(std::string_view relative) const {
   return folder;
 }
 
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found{};
-  const UniqueFindHandle search(FindFirstFileA((folder + "\\*").c_str(), &found));
-  if (!search) return names;
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(search.get(), &found));
-  return names;
+std::string uniqueName() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "test";
+  for (char& c : name) {
+    if (c == '/') c = '-';
+  }
+  return name + "-" + std::to_string(GetCurrentProcessId());
 }
 
-bool isFile(const std::string& path) {
-  const DWORD attributes = attributesOf(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool writeFile(const std::string& path, const std::string& content) {
-  const win::UniqueFileHandle file(
-      CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  DWORD written = 0;
-  return file && WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
-         written == content.size();
-}
-
-bool isFolder(const std::string& path) {
-  const DWORD attributes = attributesOf(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testing

@@ -1,14 +1,13 @@
 #pragma once
-// Folders and files of one test.
+// A folder for each test, and names for what a test makes elsewhere.
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-namespace pelmora::e2e {
+namespace pelmora::testing {
 
-// A fresh, empty folder inside the prefix's temporary folder, removed with everything in it when
-// the test ends.
+// A fresh, empty folder inside the temporary folder, removed with everything in it when the test
+// ends.
 class TestFolder {
  public:
   TestFolder();
@@ -19,7 +18,7 @@ class TestFolder {
   // Without a trailing backslash.
   const std::string& path() const { return path_; }
   // The path of something inside, given relative to the folder.
-  std::string pathOf(std::string_view relative) const;
+  std::string operator/(std::string_view relative) const;
   // Makes a folder inside, with any folders above it; its path.
   std::string makeFolder(std::string_view relative) const;
 
@@ -27,11 +26,7 @@ class TestFolder {
   std::string path_;
 };
 
-// The names of what a folder holds.
-std::vector<std::string> namesIn(const std::string& folder);
-bool isFile(const std::string& path);
-// Creates or replaces the file with that content.
-bool writeFile(const std::string& path, const std::string& content);
-bool isFolder(const std::string& path);
+// A unique text for the names of registry keys and values: the test's name and this process's ID.
+std::string uniqueName();
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testing

@@ -1,7 +1,6 @@
 // The browse dialog and message boxes, shown for real on this thread and driven from a second
 // one, as a user would: the driver waits for the dialog, looks at it and at the program's window,
 // then presses a button.
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +14,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "tests/win/test_support.h"
+#include "tests/support/polling.h"
+#include "tests/support/test_folder.h"
+#include "tests/support/window_facts.h"
 #include "win/browse_dialog.h"
 #include "win/message_box.h"
 
@@ -23,14 +24,11 @@ namespace pelmora::win {
 namespace {
 
 using ::testing::Contains;
-using testing::TempFolder;
+using testing::className;
+using testing::TestFolder;
+using testing::topLevelWindowsOfThread;
 using testing::waitUntil;
-
-std::string windowText(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+using testing::windowText;
 
 // A plain top-level window standing in for the program's main window.
 class ProgramWindow {
@@ -103,18 +101,10 @@ class DialogDriver {
 
  private:
   static HWND openDialog(DWORD threadId) {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        threadId,
-        [](HWND window, LPARAM result) {
-          char className[16] = {};
-          GetClassNameA(window, className, sizeof className);
-          if (std::strcmp(className, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-          *reinterpret_cast<HWND*>(result) = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+    for (const HWND window : topLevelWindowsOfThread(threadId)) {
+      if (className(window) == "#32770" && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
   }
 
   Seen seen_;
@@ -158,7 +148,7 @@ void choosePath(HWND dialog, const std::string& path) {
 }
 
 TEST_F(Dialogs, BrowseForFileGivesTheChosenPathWhileTheProgramWindowWaits) {
-  TempFolder folder;
+  TestFolder folder;
   const std::string title = "选择你的战网战网主程序文件Battle.net Launcher.exe";
   const std::string file = folder / "Battle.net Launcher.exe";
   ASSERT_TRUE(CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
@@ -206,7 +196,7 @@ TEST_F(Dialogs, BrowseForFileGivesNothingWhenCancelledOrWithoutAFileSystemPath) 
 }
 
 TEST_F(Dialogs, BrowseForFileRestoresEachProgramWindowAsItWas) {
-  TempFolder folder;
+  TestFolder folder;
   // The active window owns the dialog, so Windows disables it anyway; the program's other
   // top-level windows are disabled only by browseForFile itself.
   const ProgramWindow other;

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/win/test_support.h"
+#include "tests/support/test_folder.h"
 #include "win/files.h"
 
 namespace pelmora::win {
 namespace {
 
-using testing::TempFolder;
+using testing::TestFolder;
 
 TEST(IsExistingFile, OnlyAFileThatIsThere) {
-  const TempFolder folder;
+  const TestFolder folder;
   ASSERT_TRUE(CreateDirectoryA((folder / "战网").c_str(), nullptr));
   const std::string launcher = folder / "战网\\Battle.net Launcher.exe";
   ASSERT_TRUE(CloseHandle(CreateFileA(launcher.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));

@@ -10,7 +10,9 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "tests/win/test_support.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/polling.h"
+#include "tests/support/test_folder.h"
 #include "win/ansi_code_page.h"
 #include "win/processes.h"
 #include "win/unique_resource.h"
@@ -21,7 +23,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using testing::TempFolder;
+using testing::TestFolder;
 using testing::waitUntil;
 
 // Every process ID of that exact image name, in snapshot order, read through the wide entry points
@@ -90,7 +92,7 @@ class RunningHelper {
 
 class Processes : public ::testing::Test {
  protected:
-  TempFolder folder_;
+  TestFolder folder_;
 };
 
 TEST_F(Processes, LookupsCompareTheWholeImageNameFoldingOnlyLetterCase) {

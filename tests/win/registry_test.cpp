@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/win/test_support.h"
+#include "tests/support/test_folder.h"
 #include "win/registry.h"
 #include "win/unique_resource.h"
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/win/test_support.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/files.h"
+#include "tests/support/polling.h"
+#include "tests/support/test_folder.h"
 #include "win/shell_execute.h"
 
 namespace pelmora::win {
@@ -17,7 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::TempFolder;
+using testing::TestFolder;
 using testing::waitUntil;
 
 struct Record {
@@ -60,7 +63,7 @@ class ShellExecute : public ::testing::Test {
     return directory;
   }
 
-  TempFolder folder_;
+  TestFolder folder_;
   std::string launcher_;
 };
 

@@ -8,14 +8,15 @@
 #include <shlobj.h>
 
 #include "core/text.h"
-#include "tests/win/test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/test_folder.h"
 #include "win/shell_folders.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::win {
 namespace {
 
-using testing::folderExists;
+using testing::isFolder;
 
 // The folder as another entry point of Windows names it, with one backslash after it.
 std::string reported(int folderCode) {
@@ -45,7 +46,7 @@ TEST(SpecialFolderPath, EveryCodeGivesItsFolderWithOneTrailingBackslash) {
     ASSERT_GE(path.size(), 4u);
     EXPECT_EQ(path.back(), '\\');
     EXPECT_NE(path[path.size() - 2], '\\');
-    EXPECT_TRUE(folderExists(path));
+    EXPECT_TRUE(isFolder(path));
   }
 }
 
@@ -95,7 +96,7 @@ class RedirectedFavorites : public ::testing::Test {
   };
   UniqueRegistryKey key_;
   std::optional<Original> original_;
-  testing::TempFolder folder_;
+  testing::TestFolder folder_;
 };
 
 TEST_F(RedirectedFavorites, AFolderEndingInATwoByteCharacterGetsItsSeparator) {
