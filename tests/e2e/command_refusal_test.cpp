@@ -60,7 +60,7 @@ TEST_P(RefusalTest, ShowsWhyAndTouchesNothing) {
   ASSERT_TRUE(program->click(row.runCommand ? program->controls().runButton : program->controls().shortcutButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), row.message);
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(row.message));
   EXPECT_FALSE(IsWindowEnabled(program->mainWindow())) << "the window takes input under a message";
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDOK));

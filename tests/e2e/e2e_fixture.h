@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/e2e/driver/desktop_folder.h"
@@ -85,7 +86,12 @@ class PelmoraTest : public ::testing::Test {
   std::unique_ptr<PelmoraProcess> program_;
 };
 
-// The shape of every error box: title "错误", the exclamation icon, one OK button, no owner.
-void expectErrorBox(const MessageBoxView& box, std::string_view text);
+// The program's boxes as the user meets them, each with its text:
+// an error: title "错误", the exclamation icon, one OK button, no owner;
+::testing::Matcher<const MessageBoxView&> IsErrorBox(std::string_view text);
+// a notice: title "提示", the information icon, one OK button, no owner;
+::testing::Matcher<const MessageBoxView&> IsNoticeBox(std::string_view text);
+// a question: title "提示", the question icon, Yes and No, owned by the window that asks.
+::testing::Matcher<const MessageBoxView&> IsQuestionBox(std::string_view text, HWND owner);
 
 }  // namespace pelmora::e2e

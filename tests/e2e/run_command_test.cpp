@@ -53,12 +53,7 @@ TEST_F(RunWithARunningLauncherTest, AsksFirstAndNoLeavesEverythingAsItWas) {
   ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no question";
-  const MessageBoxView question = readMessageBox(box);
-  EXPECT_EQ(question.text, texts::kRestartQuestion);
-  EXPECT_EQ(question.title, texts::kNoticeTitle);
-  EXPECT_EQ(question.icon, BoxIcon::question);
-  EXPECT_THAT(question.buttons, ElementsAre(IDYES, IDNO));
-  EXPECT_EQ(question.owner, program->mainWindow());
+  EXPECT_THAT(readMessageBox(box), IsQuestionBox(texts::kRestartQuestion, program->mainWindow()));
   EXPECT_FALSE(IsWindowEnabled(program->mainWindow())) << "the window takes input under its question";
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDNO));
@@ -129,7 +124,7 @@ TEST_F(RunFailureTest, AFileTheShellCannotStartShowsTheLaunchErrorAndTheWindowSt
   ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), texts::kLaunchFailed);
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kLaunchFailed));
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
   ASSERT_TRUE(windowIsBackInUse());
@@ -189,7 +184,7 @@ TEST_P(LauncherStillRunningTest, IsReportedAndNothingIsStarted) {
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), texts::kLauncherStillRunning);
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kLauncherStillRunning));
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
   ASSERT_TRUE(windowIsBackInUse());

@@ -25,12 +25,7 @@ class ShortcutCommandTest : public PelmoraTest {
     ASSERT_TRUE(program_->click(program_->controls().shortcutButton));
     const HWND box = waitForMessageBox();
     ASSERT_NE(box, nullptr) << "no notice";
-    const MessageBoxView notice = readMessageBox(box);
-    EXPECT_EQ(notice.text, texts::kShortcutDone);
-    EXPECT_EQ(notice.title, texts::kNoticeTitle);
-    EXPECT_EQ(notice.icon, BoxIcon::information);
-    EXPECT_THAT(notice.buttons, ElementsAre(IDOK));
-    EXPECT_EQ(notice.owner, nullptr);
+    EXPECT_THAT(readMessageBox(box), IsNoticeBox(texts::kShortcutDone));
     EXPECT_FALSE(IsWindowEnabled(program_->mainWindow())) << "the window takes input under the notice";
     ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
     ASSERT_TRUE(windowIsBackInUse());
@@ -41,7 +36,7 @@ class ShortcutCommandTest : public PelmoraTest {
     ASSERT_TRUE(program_->click(program_->controls().shortcutButton));
     const HWND box = waitForMessageBox();
     ASSERT_NE(box, nullptr) << "no message";
-    expectErrorBox(readMessageBox(box), texts::kShortcutFailed);
+    EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kShortcutFailed));
     ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
     ASSERT_TRUE(windowIsBackInUse());
   }
