@@ -18,15 +18,18 @@
 
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <shlobj.h>
 
 #include "tests/dll_planting/program_driver.h"
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/files.h"
+#include "tests/support/test_folder.h"
 #include "win/unique_resource.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::planting {
 namespace {
@@ -34,10 +37,11 @@ namespace {
 using pelmora::testing::cp936;
 
 using ::testing::IsEmpty;
-using win::testing::TempFolder;
-using win::testing::builtProgram;
-using win::testing::fileExists;
-using win::testing::readFile;
+using testing::builtProgram;
+using testing::isFile;
+using testing::pelmoraExePath;
+using testing::readFile;
+using testing::TestFolder;
 
 const char* const kPlantedNames[] = {"uxtheme", "bcrypt"};
 
@@ -68,8 +72,8 @@ class PreferPlantedFilesInPelmora {
 // Wine's per-program setting above goes by), and beside it the planted DLL under each name.
 class PlantedFolder {
  public:
-  explicit PlantedFolder(const std::string& builtExe) : exe_(folder_ / "Pelmora.exe") {
-    EXPECT_TRUE(CopyFileA(builtProgram(builtExe).c_str(), exe_.c_str(), TRUE)) << builtExe;
+  explicit PlantedFolder(const std::string& exeToPlant) : exe_(folder_ / "Pelmora.exe") {
+    EXPECT_TRUE(CopyFileA(exeToPlant.c_str(), exe_.c_str(), TRUE)) << exeToPlant;
     for (const char* name : kPlantedNames) {
       EXPECT_TRUE(CopyFileA(builtProgram("planted_dll.dll").c_str(), dllPath(name).c_str(), TRUE)) << name;
     }
@@ -81,7 +85,7 @@ class PlantedFolder {
     std::map<std::string, std::string> records;
     for (const char* name : kPlantedNames) {
       const std::string record = dllPath(name) + ".loaded";
-      if (fileExists(record)) records[name] = readFile(record);
+      if (isFile(record)) records[name] = readFile(record);
     }
     return records;
   }
@@ -89,17 +93,25 @@ class PlantedFolder {
  private:
   std::string dllPath(const char* name) const { return folder_ / (std::string(name) + ".dll"); }
 
-  TempFolder folder_;
+  TestFolder folder_;
   std::string exe_;
 };
 
 class PlantedDllTest : public ::testing::Test {
  protected:
+  // Starts the planted program from another folder; null when its window does not show.
+  std::unique_ptr<ProgramDriver> startFromElsewhere(const PlantedFolder& planted) {
+    std::string whyNot;
+    auto program = ProgramDriver::start(planted.exe(), elsewhere_.path(), whyNot);
+    if (!program) ADD_FAILURE() << "the program did not start: " << whyNot;
+    return program;
+  }
+
   // Starts the program from another folder and uses it as a user would: the browse dialog,
   // cancelled; the shortcut command for the first region; the close box.
   void useProgram(const PlantedFolder& planted) {
-    const auto program = ProgramDriver::start(planted.exe(), elsewhere_.path());
-    ASSERT_TRUE(program) << "the window did not show";
+    const auto program = startFromElsewhere(planted);
+    ASSERT_TRUE(program);
     EXPECT_TRUE(program->browseAndCancel());
     EXPECT_TRUE(program->makeShortcut());
     EXPECT_TRUE(program->close());
@@ -114,21 +126,21 @@ class PlantedDllTest : public ::testing::Test {
   }
 
   PreferPlantedFilesInPelmora preferPlanted_;
-  TempFolder elsewhere_;
+  TestFolder elsewhere_;
 };
 
 TEST_F(PlantedDllTest, WithoutItsRestrictionTheProgramLoadsEveryPlantedDllAsItStarts) {
-  const PlantedFolder planted("unprotected_pelmora.exe");
+  const PlantedFolder planted(builtProgram("unprotected_pelmora.exe"));
   // A planted DLL refuses to stay, which leaves this program's windows without their theme and its
   // dialogs broken: only its start is looked at.
-  const auto program = ProgramDriver::start(planted.exe(), elsewhere_.path());
-  ASSERT_TRUE(program) << "the window did not show";
+  const auto program = startFromElsewhere(planted);
+  ASSERT_TRUE(program);
   EXPECT_EQ(planted.loadRecords().size(), std::size(kPlantedNames))
       << "a name that the program does not take from its folder proves nothing below";
 }
 
 TEST_F(PlantedDllTest, PelmoraLoadsNoneFromStartToClose) {
-  const PlantedFolder planted("Pelmora.exe");
+  const PlantedFolder planted(pelmoraExePath());
   ASSERT_NO_FATAL_FAILURE(useProgram(planted));
   EXPECT_THAT(planted.loadRecords(), IsEmpty());
 }

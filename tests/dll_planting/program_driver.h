@@ -1,25 +1,20 @@
 #pragma once
-// Starts a build of the program as a user would and works it from outside, through window
-// messages only: as much of it as the planted-DLL tests need (the browse dialog, the shortcut
-// command, closing). Every wait is bounded.
+// Works a copy of the program from outside through window messages only: as much of it as the
+// planted-DLL tests need (the browse dialog, the shortcut command, closing). Every wait is bounded.
 
 #include <memory>
 #include <string>
 
-#include <windows.h>
-
-#include "win/unique_resource.h"
+#include "tests/support/pelmora_in_job.h"
 
 namespace pelmora::planting {
 
-class ProgramDriver {
+class ProgramDriver : public testing::PelmoraInJob {
  public:
-  // Starts the exe with that current directory and waits for its window; null when it does not
-  // show. The process is ended when the driver goes, if it still runs.
-  static std::unique_ptr<ProgramDriver> start(const std::string& exe, const std::string& currentDirectory);
-  ~ProgramDriver();
-  ProgramDriver(const ProgramDriver&) = delete;
-  ProgramDriver& operator=(const ProgramDriver&) = delete;
+  // Starts the exe with that current directory, as a double click would, and waits for its window.
+  // Nothing when it does not show; whyNot then says why.
+  static std::unique_ptr<ProgramDriver> start(const std::string& exe, const std::string& currentDirectory,
+                                              std::string& whyNot);
 
   // Opens the browse dialog with its button and cancels it. False when the dialog never shows or
   // never goes away.
@@ -32,14 +27,8 @@ class ProgramDriver {
   bool close();
 
  private:
-  ProgramDriver(win::UniqueHandle process, DWORD threadId, HWND window);
-  HWND button(const char* text) const;
-  HWND waitForDialog() const;
+  ProgramDriver() = default;
   bool answerDialog(HWND dialog, int buttonId) const;
-
-  win::UniqueHandle process_;
-  DWORD threadId_;
-  HWND window_;
 };
 
 }  // namespace pelmora::planting

@@ -1,16 +1,19 @@
-// Pointing at the launcher by hand (按钮3): the shell's browse dialog, and what the choice does.
+// Pointing at the launcher by hand with the browse button: the shell's browse dialog, and what
+// the choice does.
 
 #include <gmock/gmock.h>
 
 #include "tests/e2e/driver/browse_dialog.h"
-#include "tests/e2e/driver/polling.h"
-#include "tests/e2e/driver/window_facts.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
 namespace {
 
 using BrowseTest = PelmoraTest;
+using testing::waitUntil;
+using testing::windowText;
 
 TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) {
   // Not installed: the location starts as the fallback message.
@@ -18,10 +21,10 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   const HWND window = program->mainWindow();
-  const HWND label = program->controls().战网位置;
+  const HWND label = program->controls().locationLabel;
   ASSERT_EQ(windowText(label), texts::kRegistryFallback);
 
-  ASSERT_TRUE(program->click(program->controls().按钮3));
+  ASSERT_TRUE(program->click(program->controls().browseButton));
   HWND dialog = program->waitForDialog();
   ASSERT_TRUE(dialog && isBrowseDialog(dialog)) << "no browse dialog";
   EXPECT_EQ(browsePrompt(dialog), texts::kBrowsePrompt);
@@ -36,7 +39,7 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
   EXPECT_TRUE(labelShows(label, launcher));
 
   // Cancelled: the location stays.
-  ASSERT_TRUE(program->click(program->controls().按钮3));
+  ASSERT_TRUE(program->click(program->controls().browseButton));
   dialog = program->waitForDialog();
   ASSERT_TRUE(dialog && isBrowseDialog(dialog)) << "no browse dialog";
   EXPECT_FALSE(IsWindowEnabled(window)) << "the window takes input under the dialog";
@@ -48,7 +51,7 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
   EXPECT_EQ(windowText(label), launcher);
   EXPECT_TRUE(labelShows(label, launcher));
 
-  ASSERT_TRUE(program->click(program->controls().按钮1));
+  ASSERT_TRUE(program->click(program->controls().runButton));
   EXPECT_EQ(program->waitForExit(), 0);
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the chosen launcher was not started";

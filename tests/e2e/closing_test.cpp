@@ -4,13 +4,20 @@
 #include <functional>
 
 #include "tests/e2e/driver/combo_box.h"
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/user_input.h"
-#include "tests/e2e/driver/window_facts.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using testing::className;
+using testing::Rect;
+using testing::screenRect;
+using testing::sendBounded;
+using testing::topLevelWindowsOfThread;
+using testing::waitUntil;
 
 struct ClosingWay {
   const char* name;
@@ -29,7 +36,7 @@ bool menuIsOpen(const PelmoraProcess& program) {
 
 bool moveFocusToTheFirstButton(PelmoraProcess& program) {
   return program.pressKey(VK_TAB) &&
-         waitUntil([&] { return program.focus() == program.controls().按钮1; });
+         waitUntil([&] { return program.focus() == program.controls().runButton; });
 }
 
 // Where the frame's close box is: along the middle of the caption bar from its right end, the
@@ -62,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingWay{"Esc", [](PelmoraProcess& program) { return program.pressKey(VK_ESCAPE); }},
         ClosingWay{"EscWithTheListDroppedDown",
                    [](PelmoraProcess& program) {
-                     const HWND list = program.controls().组合框1;
+                     const HWND list = program.controls().regionList;
                      return program.pressKey(VK_F4) && waitUntil([&] { return comboIsDroppedDown(list); }) &&
                             program.pressKey(VK_ESCAPE);
                    }},

@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/files.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using testing::namesIn;
 
 // What the label holds when the user clicks.
 enum class Location {
@@ -54,10 +57,10 @@ TEST_P(RefusalTest, ShowsWhyAndTouchesNothing) {
     ASSERT_TRUE(program->pickRegion(0));
   }
 
-  ASSERT_TRUE(program->click(row.runCommand ? program->controls().按钮1 : program->controls().按钮2));
+  ASSERT_TRUE(program->click(row.runCommand ? program->controls().runButton : program->controls().shortcutButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), row.message);
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(row.message));
   EXPECT_FALSE(IsWindowEnabled(program->mainWindow())) << "the window takes input under a message";
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDOK));

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/screen_pixels.h"
-#include "tests/e2e/driver/window_facts.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
+
+using testing::Rect;
+using testing::screenRect;
+using testing::waitUntil;
 
 PelmoraTest::PelmoraTest() {
   // Never the prefix's real desktop: each test sees only what it made itself.
@@ -27,7 +31,7 @@ std::string PelmoraTest::useDesktopFolder(std::string_view relative) {
 
 std::string PelmoraTest::useMissingDesktopFolder(std::string_view relative) {
   desktop_.reset();
-  desktop_.emplace(folder_.pathOf(relative));
+  desktop_.emplace(folder_ / relative);
   return desktop_->path();
 }
 
@@ -64,12 +68,31 @@ std::optional<int> PelmoraTest::closeWithEsc() {
   return program_->waitForExit();
 }
 
-void expectErrorBox(const MessageBoxView& box, std::string_view text) {
-  EXPECT_EQ(box.text, text);
-  EXPECT_EQ(box.title, texts::kErrorTitle);
-  EXPECT_EQ(box.icon, BoxIcon::exclamation);
-  EXPECT_THAT(box.buttons, ::testing::ElementsAre(IDOK));
-  EXPECT_EQ(box.owner, nullptr);
+namespace {
+
+// A box with that text, title and icon, whose buttons and owner match.
+::testing::Matcher<const MessageBoxView&> isBox(std::string_view text, const std::string& title, BoxIcon icon,
+                                                 ::testing::Matcher<const std::vector<int>&> buttons, HWND owner) {
+  using ::testing::Field;
+  return ::testing::AllOf(Field("text", &MessageBoxView::text, std::string(text)),
+                          Field("title", &MessageBoxView::title, std::string(title)),
+                          Field("icon", &MessageBoxView::icon, icon),
+                          Field("buttons", &MessageBoxView::buttons, buttons),
+                          Field("owner", &MessageBoxView::owner, owner));
+}
+
+}  // namespace
+
+::testing::Matcher<const MessageBoxView&> IsErrorBox(std::string_view text) {
+  return isBox(text, texts::kErrorTitle, BoxIcon::exclamation, ::testing::ElementsAre(IDOK), nullptr);
+}
+
+::testing::Matcher<const MessageBoxView&> IsNoticeBox(std::string_view text) {
+  return isBox(text, texts::kNoticeTitle, BoxIcon::information, ::testing::ElementsAre(IDOK), nullptr);
+}
+
+::testing::Matcher<const MessageBoxView&> IsQuestionBox(std::string_view text, HWND owner) {
+  return isBox(text, texts::kNoticeTitle, BoxIcon::question, ::testing::ElementsAre(IDYES, IDNO), owner);
 }
 
 }  // namespace pelmora::e2e

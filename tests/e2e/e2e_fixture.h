@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/e2e/driver/desktop_folder.h"
@@ -14,7 +15,7 @@
 #include "tests/e2e/driver/launcher_registry_value.h"
 #include "tests/e2e/driver/message_box.h"
 #include "tests/e2e/driver/pelmora_process.h"
-#include "tests/e2e/driver/test_folder.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
@@ -81,14 +82,19 @@ class PelmoraTest : public ::testing::Test {
   // Esc, as the user ends the program; its exit code.
   std::optional<int> closeWithEsc();
 
-  TestFolder folder_;
+  testing::TestFolder folder_;
   LauncherRegistryValue registryValue_;
   std::optional<DesktopFolder> desktop_;
   RunningLaunchers runningLaunchers_;
   std::unique_ptr<PelmoraProcess> program_;
 };
 
-// The shape of every error box: title "错误", the exclamation icon, one OK button, no owner.
-void expectErrorBox(const MessageBoxView& box, std::string_view text);
+// The program's boxes as the user meets them, each with its text:
+// an error: title "错误", the exclamation icon, one OK button, no owner;
+::testing::Matcher<const MessageBoxView&> IsErrorBox(std::string_view text);
+// a notice: title "提示", the information icon, one OK button, no owner;
+::testing::Matcher<const MessageBoxView&> IsNoticeBox(std::string_view text);
+// a question: title "提示", the question icon, Yes and No, owned by the window that asks.
+::testing::Matcher<const MessageBoxView&> IsQuestionBox(std::string_view text, HWND owner);
 
 }  // namespace pelmora::e2e

@@ -10,9 +10,6 @@ class DriverSession : public ::testing::Environment {
   void SetUp() override {
     // The shell's link object reads shortcuts back.
     OleInitialize(nullptr);
-    // Wine starts its desktop process along with the first window of a session; it would join
-    // the job of the first program that asked, be counted among its processes and die with it.
-    GetDesktopWindow();
   }
   void TearDown() override { OleUninitialize(); }
 };

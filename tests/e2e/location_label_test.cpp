@@ -5,12 +5,16 @@
 #include <string>
 
 #include "tests/e2e/driver/ansi_text.h"
-#include "tests/e2e/driver/window_facts.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using pelmora::testing::cp936;
+
+using testing::windowText;
 
 struct LocationCase {
   const char* name;
@@ -38,7 +42,7 @@ TEST_P(LocationLabelTest, ShowsTheLauncherPathOfTheRegistryValue) {
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
 
-  const HWND label = program->controls().战网位置;
+  const HWND label = program->controls().locationLabel;
   const std::string shown = expanded(row.shown);
   EXPECT_EQ(windowText(label), shown);
   EXPECT_TRUE(labelShows(label, shown));

@@ -1,16 +1,21 @@
-// The run command (按钮1): the launcher started in the chosen region, a running one ended first
-// when the user agrees, and the refusals and failures that leave the window open.
+// The run command (the run button): the launcher started in the chosen region, a running one
+// ended first when the user agrees, and the refusals and failures that leave the window open.
 
 #include <gmock/gmock.h>
 
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/files.h"
+#include "tests/support/polling.h"
 
 namespace pelmora::e2e {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Each;
+using testing::pelmoraFolder;
+using testing::waitUntil;
+using testing::writeFile;
 
 class RunEachRegionTest : public PelmoraTest, public ::testing::WithParamInterface<Region> {};
 
@@ -21,7 +26,7 @@ TEST_P(RunEachRegionTest, StartsTheLauncherWithTheRegionSwitchAloneAndEnds) {
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(region.index));
 
-  ASSERT_TRUE(program->click(program->controls().按钮1));
+  ASSERT_TRUE(program->click(program->controls().runButton));
   EXPECT_EQ(program->waitForExit(), 0);
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the launcher was not started";
@@ -45,15 +50,10 @@ TEST_F(RunWithARunningLauncherTest, AsksFirstAndNoLeavesEverythingAsItWas) {
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(2));
 
-  ASSERT_TRUE(program->click(program->controls().按钮1));
+  ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no question";
-  const MessageBoxView question = readMessageBox(box);
-  EXPECT_EQ(question.text, texts::kRestartQuestion);
-  EXPECT_EQ(question.title, texts::kNoticeTitle);
-  EXPECT_EQ(question.icon, BoxIcon::question);
-  EXPECT_THAT(question.buttons, ElementsAre(IDYES, IDNO));
-  EXPECT_EQ(question.owner, program->mainWindow());
+  EXPECT_THAT(readMessageBox(box), IsQuestionBox(texts::kRestartQuestion, program->mainWindow()));
   EXPECT_FALSE(IsWindowEnabled(program->mainWindow())) << "the window takes input under its question";
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDNO));
@@ -84,7 +84,7 @@ TEST_P(RunAfterYesTest, EndsEveryLauncherProcessThenStartsTheNewOne) {
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(3));
 
-  ASSERT_TRUE(program->click(program->controls().按钮1));
+  ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no question";
   EXPECT_EQ(readMessageBox(box).text, texts::kRestartQuestion);
@@ -113,7 +113,7 @@ using RunFailureTest = PelmoraTest;
 
 TEST_F(RunFailureTest, AFileTheShellCannotStartShowsTheLaunchErrorAndTheWindowStays) {
   // A file that exists, of a type that no program opens.
-  const std::string file = folder_.pathOf("Battle.net\\Battle.net Launcher.pelmora-test");
+  const std::string file = folder_ / "Battle.net\\Battle.net Launcher.pelmora-test";
   folder_.makeFolder("Battle.net");
   ASSERT_TRUE(writeFile(file, "not a program"));
   ASSERT_TRUE(registryValue_.store(REG_SZ, "\"" + file + "\",0"));
@@ -121,15 +121,15 @@ TEST_F(RunFailureTest, AFileTheShellCannotStartShowsTheLaunchErrorAndTheWindowSt
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(0));
 
-  ASSERT_TRUE(program->click(program->controls().按钮1));
+  ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), texts::kLaunchFailed);
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kLaunchFailed));
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
   ASSERT_TRUE(windowIsBackInUse());
   // Active again, the window hands the focus back to the control that had it.
-  EXPECT_TRUE(waitUntil([&] { return program->focus() == program->controls().按钮1; }));
+  EXPECT_TRUE(waitUntil([&] { return program->focus() == program->controls().runButton; }));
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_EQ(program->processesStarted(), 0u);
 }
@@ -143,7 +143,7 @@ TEST_F(RunWithARunningLauncherTest, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(1));
   ASSERT_TRUE(program->pressKey(VK_TAB));
-  ASSERT_TRUE(waitUntil([&] { return program->focus() == program->controls().按钮1; }));
+  ASSERT_TRUE(waitUntil([&] { return program->focus() == program->controls().runButton; }));
 
   ASSERT_TRUE(program->pressKeyRepeatedly(VK_SPACE, 2));
   const HWND box = waitForMessageBox();
@@ -177,14 +177,14 @@ TEST_P(LauncherStillRunningTest, IsReportedAndNothingIsStarted) {
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(2));
 
-  ASSERT_TRUE(program->click(program->controls().按钮1));
+  ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND question = waitForMessageBox();
   ASSERT_NE(question, nullptr) << "no question";
   ASSERT_TRUE(pressMessageBoxButton(question, IDYES));
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
-  expectErrorBox(readMessageBox(box), texts::kLauncherStillRunning);
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kLauncherStillRunning));
 
   ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
   ASSERT_TRUE(windowIsBackInUse());

@@ -1,43 +1,45 @@
-// The shortcut command (按钮2): a shortcut on the desktop for the chosen region, and what the user
-// is told when it can't be written.
+// The shortcut command (the shortcut button): a shortcut on the desktop for the chosen region,
+// and what the user is told when it can't be written.
 
 #include <gmock/gmock.h>
 
 #include "tests/e2e/driver/shortcut_file.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/files.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
 
+using pelmora::testing::cp936;
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
+using testing::isFolder;
+using testing::namesIn;
+using testing::pelmoraFolder;
 
 class ShortcutCommandTest : public PelmoraTest {
  protected:
-  // Clicks 按钮2 and answers the completion notice that must follow.
+  // Clicks the shortcut button and answers the completion notice that must follow.
   void makeShortcutAndExpectTheNotice() {
-    ASSERT_TRUE(program_->click(program_->controls().按钮2));
+    ASSERT_TRUE(program_->click(program_->controls().shortcutButton));
     const HWND box = waitForMessageBox();
     ASSERT_NE(box, nullptr) << "no notice";
-    const MessageBoxView notice = readMessageBox(box);
-    EXPECT_EQ(notice.text, texts::kShortcutDone);
-    EXPECT_EQ(notice.title, texts::kNoticeTitle);
-    EXPECT_EQ(notice.icon, BoxIcon::information);
-    EXPECT_THAT(notice.buttons, ElementsAre(IDOK));
-    EXPECT_EQ(notice.owner, nullptr);
+    EXPECT_THAT(readMessageBox(box), IsNoticeBox(texts::kShortcutDone));
     EXPECT_FALSE(IsWindowEnabled(program_->mainWindow())) << "the window takes input under the notice";
     ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
     ASSERT_TRUE(windowIsBackInUse());
   }
 
-  // Clicks 按钮2 and answers the error that must come instead of the notice.
+  // Clicks the shortcut button and answers the error that must come instead of the notice.
   void makeShortcutAndExpectTheError() {
-    ASSERT_TRUE(program_->click(program_->controls().按钮2));
+    ASSERT_TRUE(program_->click(program_->controls().shortcutButton));
     const HWND box = waitForMessageBox();
     ASSERT_NE(box, nullptr) << "no message";
-    expectErrorBox(readMessageBox(box), texts::kShortcutFailed);
+    EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kShortcutFailed));
     ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
     ASSERT_TRUE(windowIsBackInUse());
   }

@@ -4,16 +4,36 @@
 #include <gmock/gmock.h>
 
 #include "tests/e2e/driver/combo_box.h"
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/screen_pixels.h"
-#include "tests/e2e/driver/window_facts.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/files.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
 
+using pelmora::testing::cp936;
+
 using ::testing::ElementsAre;
+using testing::childrenTopToBottom;
+using testing::className;
+using testing::classStyle;
+using testing::MainWindowControls;
+using testing::namesIn;
+using testing::ownerOf;
+using testing::pelmoraExePath;
+using testing::Rect;
+using testing::rectInClientOf;
+using testing::runningUnderWine;
+using testing::screenRect;
+using testing::sendBounded;
+using testing::waitUntil;
+using testing::windowExStyle;
+using testing::windowStyle;
+using testing::windowText;
 
 using WindowTest = PelmoraTest;
 
@@ -55,7 +75,7 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
 
   // The controls: kind, styles, place and size in the window's client area, text.
   struct Expected {
-    const char* name;  // for the failure message only, so UTF-8
+    const char* name;
     HWND control;
     DWORD style;
     DWORD exStyle;
@@ -63,13 +83,13 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
     std::string text;
   };
   const Expected controls[] = {
-      {"透明标签1", c.透明标签1, kLabelStyle, WS_EX_TRANSPARENT, {138, 16, 224, 24},
+      {"heading", c.heading, kLabelStyle, WS_EX_TRANSPARENT, {138, 16, 224, 24},
        cp936("选择你想要切换的服务器，然后继续下一步")},
-      {"按钮1", c.按钮1, kButtonStyle, 0, {174, 96, 152, 32}, cp936("以当前选择的服务器运行")},
-      {"按钮2", c.按钮2, kButtonStyle, 0, {174, 144, 152, 32}, cp936("在桌面生成选择的快捷方式")},
-      {"战网位置", c.战网位置, kLabelStyle, WS_EX_TRANSPARENT, {78, 196, 344, 24}, launcher},
-      {"按钮3", c.按钮3, kButtonStyle, 0, {174, 232, 152, 32}, cp936("我们错过了？告诉我们")},
-      {"透明标签2", c.透明标签2, kLabelStyle, WS_EX_TRANSPARENT, {22, 272, 456, 32},
+      {"runButton", c.runButton, kButtonStyle, 0, {174, 96, 152, 32}, cp936("以当前选择的服务器运行")},
+      {"shortcutButton", c.shortcutButton, kButtonStyle, 0, {174, 144, 152, 32}, cp936("在桌面生成选择的快捷方式")},
+      {"locationLabel", c.locationLabel, kLabelStyle, WS_EX_TRANSPARENT, {78, 196, 344, 24}, launcher},
+      {"browseButton", c.browseButton, kButtonStyle, 0, {174, 232, 152, 32}, cp936("我们错过了？告诉我们")},
+      {"pledge", c.pledge, kLabelStyle, WS_EX_TRANSPARENT, {22, 272, 456, 32},
        cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")},
   };
   for (const Expected& expected : controls) {
@@ -79,46 +99,47 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
     EXPECT_EQ(rectInClientOf(expected.control, window), expected.place);
     EXPECT_EQ(windowText(expected.control), expected.text);
   }
-  for (const HWND button : {c.按钮1, c.按钮2, c.按钮3}) EXPECT_EQ(className(button), "Button");
+  for (const HWND button : {c.runButton, c.shortcutButton, c.browseButton}) EXPECT_EQ(className(button), "Button");
 
   // The three labels are of one private kind, drawn by the program.
-  const std::string labelClass = className(c.战网位置);
-  EXPECT_EQ(className(c.透明标签1), labelClass);
-  EXPECT_EQ(className(c.透明标签2), labelClass);
+  const std::string labelClass = className(c.locationLabel);
+  EXPECT_EQ(className(c.heading), labelClass);
+  EXPECT_EQ(className(c.pledge), labelClass);
   EXPECT_NE(labelClass, className(window));
   EXPECT_STRCASENE(labelClass.c_str(), "Static");
-  EXPECT_EQ(classStyle(c.战网位置), kRedrawAndDoubleClicks);
-  EXPECT_TRUE(labelShows(c.透明标签1, cp936("选择你想要切换的服务器，然后继续下一步")));
-  EXPECT_TRUE(labelShows(c.透明标签2, cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")));
+  EXPECT_EQ(classStyle(c.locationLabel), kRedrawAndDoubleClicks);
+  EXPECT_TRUE(labelShows(c.heading, cp936("选择你想要切换的服务器，然后继续下一步")));
+  EXPECT_TRUE(labelShows(c.pledge, cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")));
 
   // The list: its four entries in the region order, nothing selected. The list control hands
   // WS_VSCROLL on to its dropped-down part, which shows a scroll bar only when the items need one
   // (four never do), so that style can't be seen from outside.
-  EXPECT_EQ(className(c.组合框1), "ComboBox");
-  EXPECT_EQ(windowStyle(c.组合框1), (kListStyle | WS_VISIBLE) & ~static_cast<DWORD>(WS_VSCROLL));
-  EXPECT_EQ(windowExStyle(c.组合框1), 0u);
-  EXPECT_THAT(comboItems(c.组合框1), ElementsAre(cp936("国服"), cp936("亚服"), cp936("美服"), cp936("欧服")));
-  for (WPARAM item = 0; item < 4; ++item) EXPECT_EQ(sendBounded(c.组合框1, CB_GETITEMDATA, item), 0) << item;
-  EXPECT_EQ(comboSelection(c.组合框1), -1);
+  EXPECT_EQ(className(c.regionList), "ComboBox");
+  EXPECT_EQ(windowStyle(c.regionList), (kListStyle | WS_VISIBLE) & ~static_cast<DWORD>(WS_VSCROLL));
+  EXPECT_EQ(windowExStyle(c.regionList), 0u);
+  EXPECT_THAT(comboItems(c.regionList), ElementsAre(cp936("国服"), cp936("亚服"), cp936("美服"), cp936("欧服")));
+  for (WPARAM item = 0; item < 4; ++item) EXPECT_EQ(sendBounded(c.regionList, CB_GETITEMDATA, item), 0) << item;
+  EXPECT_EQ(comboSelection(c.regionList), -1);
 
   // Closed, the list shows its selection field at its place. It is made 112 x 160, its dropped part
   // included. What CB_GETDROPPEDCONTROLRECT makes of that differs (Windows reports the whole 160;
   // Wine the dropped part alone, as it was before the font changed the field), so the list is held
   // against one made here with the designed numbers.
-  const Rect field = rectInClientOf(c.组合框1, window);
+  const Rect field = rectInClientOf(c.regionList, window);
   EXPECT_EQ(field.x, 194);
   EXPECT_EQ(field.y, 56);
   EXPECT_EQ(field.width, 112);
   const ComboMeasures designed = measureFreshCombo(kListStyle, 112, 160);
   ASSERT_NE(measureFreshCombo(kListStyle, 112, 20).droppedHeight, designed.droppedHeight)
       << "the yardstick can't tell the raised height from the laid-out one";
-  const Rect dropped = comboDroppedRect(c.组合框1);
+  const Rect dropped = comboDroppedRect(c.regionList);
   EXPECT_EQ(dropped.width, 112);
   EXPECT_EQ(dropped.height, designed.droppedHeight);
 
   // Stacked from top to bottom in the designed order.
   EXPECT_THAT(childrenTopToBottom(window),
-              ElementsAre(c.透明标签2, c.按钮3, c.按钮2, c.按钮1, c.战网位置, c.透明标签1, c.组合框1));
+              ElementsAre(c.pledge, c.browseButton, c.shortcutButton, c.runButton, c.locationLabel, c.heading,
+                          c.regionList));
 }
 
 TEST_F(WindowTest, ListItemsAreOnePixelTallerThanTheListMakesThem) {
@@ -128,7 +149,7 @@ TEST_F(WindowTest, ListItemsAreOnePixelTallerThanTheListMakesThem) {
   }
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
-  EXPECT_EQ(comboItemHeight(program->controls().组合框1), measureFreshCombo(kListStyle, 112, 160).itemHeight + 1);
+  EXPECT_EQ(comboItemHeight(program->controls().regionList), measureFreshCombo(kListStyle, 112, 160).itemHeight + 1);
   EXPECT_EQ(closeWithEsc(), 0);
 }
 
@@ -136,13 +157,13 @@ TEST_F(WindowTest, TheFocusStartsOnTheListAndTabVisitsTheFourTabStopsBothWays) {
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   const MainWindowControls& c = program->controls();
-  ASSERT_TRUE(waitUntil([&] { return program->focus() == c.组合框1; })) << "the first focus is not on the list";
+  ASSERT_TRUE(waitUntil([&] { return program->focus() == c.regionList; })) << "the first focus is not on the list";
 
-  for (const HWND next : {c.按钮1, c.按钮2, c.按钮3, c.组合框1}) {
+  for (const HWND next : {c.runButton, c.shortcutButton, c.browseButton, c.regionList}) {
     ASSERT_TRUE(program->pressKey(VK_TAB));
     EXPECT_TRUE(waitUntil([&] { return program->focus() == next; })) << "Tab to " << windowText(next);
   }
-  for (const HWND previous : {c.按钮3, c.按钮2, c.按钮1, c.组合框1}) {
+  for (const HWND previous : {c.browseButton, c.shortcutButton, c.runButton, c.regionList}) {
     ASSERT_TRUE(program->pressKey(VK_TAB, {VK_SHIFT}));
     EXPECT_TRUE(waitUntil([&] { return program->focus() == previous; })) << "Shift+Tab to " << windowText(previous);
   }
@@ -158,8 +179,9 @@ TEST_F(WindowTest, EnterRunsNothingWhicheverControlHasTheFocus) {
   const MainWindowControls& c = program->controls();
   ASSERT_TRUE(program->pickRegion(1));
 
-  for (const auto& [focused, next] : {std::pair{c.组合框1, c.按钮1}, std::pair{c.按钮1, c.按钮2},
-                                      std::pair{c.按钮2, c.按钮3}, std::pair{c.按钮3, c.组合框1}}) {
+  for (const auto& [focused, next] :
+       {std::pair{c.regionList, c.runButton}, std::pair{c.runButton, c.shortcutButton},
+        std::pair{c.shortcutButton, c.browseButton}, std::pair{c.browseButton, c.regionList}}) {
     ASSERT_TRUE(waitUntil([&] { return program->focus() == focused; }));
     ASSERT_TRUE(program->pressKey(VK_RETURN));
     // The Tab is taken only after Enter has been dealt with: once the focus has moved on, whatever
@@ -171,7 +193,7 @@ TEST_F(WindowTest, EnterRunsNothingWhicheverControlHasTheFocus) {
   EXPECT_EQ(program->processesStarted(), 0u);
   EXPECT_FALSE(readLaunchRecord(launcher));
   EXPECT_THAT(namesIn(desktopPath()), ::testing::IsEmpty());
-  EXPECT_EQ(comboSelection(c.组合框1), 1);
+  EXPECT_EQ(comboSelection(c.regionList), 1);
   EXPECT_EQ(closeWithEsc(), 0);
 }
 

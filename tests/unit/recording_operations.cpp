@@ -164,12 +164,12 @@ std::string RecordingOperations::browseForFile(const std::string& title, std::op
   return browseResult;
 }
 
-void expectOneErrorBox(const RecordingOperations& ops, const std::string& text) {
-  ASSERT_EQ(ops.messages.size(), 1u);
-  EXPECT_EQ(ops.messages[0].text, text);
-  EXPECT_EQ(ops.messages[0].style, errorStyle);
-  EXPECT_EQ(ops.messages[0].title, cp936("错误"));
-  EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
+RecordingOperations readyForCommand(std::int32_t selection) {
+  RecordingOperations ops;
+  ops.location = kLauncherLocation;
+  ops.existingFiles = {kLauncherLocation};
+  ops.selection = selection;
+  return ops;
 }
 
 }  // namespace pelmora::testing

@@ -80,8 +80,10 @@ class RecordingOperations final : public Operations {
   bool matches(const FakeProcess& process, const std::string& imageName, bool caseSensitive) const;
 };
 
-// The handler showed one box, and it was an error: that text, title "错误", the exclamation
-// icon with an OK button, no owner.
-void expectOneErrorBox(const RecordingOperations& ops, const std::string& text);
+// Where the label says the launcher is, in the script of a command that goes ahead.
+inline const std::string kLauncherLocation = "C:\\B\\Battle.net Launcher.exe";
+// The script of a command that goes ahead: the label names the launcher's file, which exists, and
+// that region is selected.
+RecordingOperations readyForCommand(std::int32_t selection);
 
 }  // namespace pelmora::testing

@@ -5,20 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
+#include "tests/unit/shown_messages.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora {
 namespace {
 
+using pelmora::testing::cp936;
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::expectOneErrorBox;
+using testing::AskedQuestion;
+using testing::kLauncherLocation;
+using testing::readyForCommand;
 using testing::RecordingOperations;
-using pelmora::testing::cp936;
+using testing::ShowedError;
 
-const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
 const std::string kQuestion = cp936("检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？");
 const std::string kStillRunning = cp936("无法关闭正在运行的战网客户端，请手动关闭后重试");
 constexpr std::int32_t kNo = 6;
@@ -35,49 +39,41 @@ std::vector<std::string> callsBetween(const RecordingOperations& ops, std::size_
   return {ops.calls.begin() + static_cast<std::ptrdiff_t>(first), ops.calls.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
-RecordingOperations readyToRun(std::int32_t selection) {
-  RecordingOperations ops;
-  ops.location = kLocation;
-  ops.existingFiles = {kLocation};
-  ops.selection = selection;
-  return ops;
-}
-
-
 TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
   const std::string switches[] = {"--setregion=CN", "--setregion=KR", "--setregion=US", "--setregion=EU"};
   for (std::int32_t region = 0; region < 4; ++region) {
     SCOPED_TRACE(region);
-    RecordingOperations ops = readyToRun(region);
+    RecordingOperations ops = readyForCommand(region);
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls,
-                ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")", "getSelectedRegionIndex()",
+                ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
+                            "getSelectedRegionIndex()",
                             "isProcessRunning(\"Battle.net Launcher.exe\", false)",
                             "isProcessRunning(\"Battle.net.exe\", false)",
-                            "shellExecute(-, \"" + kLocation + "\", \"" + switches[region] + "\", -, -)",
+                            "shellExecute(-, \"" + kLauncherLocation + "\", \"" + switches[region] + "\", -, -)",
                             "delayMilliseconds(100)", "endProgram(0)"));
     EXPECT_THAT(ops.messages, IsEmpty());
   }
 }
 
 TEST(OnRunWithSelectedServer, RefusesAnEmptyLocationBeforeLookingForTheLauncher) {
-  RecordingOperations ops = readyToRun(2);
+  RecordingOperations ops = readyForCommand(2);
   ops.location = "";
   ops.processes = {{"Battle.net.exe", 40}};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
-  expectOneErrorBox(ops, cp936("战网客户端主程序无效，请重新选择文件位置"));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
   EXPECT_EQ(ops.processes.size(), 1u);
   EXPECT_FALSE(ops.ended);
 }
 
 TEST(OnRunWithSelectedServer, RefusesNoSelectionBeforeLookingForTheLauncher) {
-  RecordingOperations ops = readyToRun(-1);
+  RecordingOperations ops = readyForCommand(-1);
   ops.processes = {{"Battle.net Launcher.exe", 40}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")",
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
                                      "getSelectedRegionIndex()", cp936("showMessage(\"选择值无效，请重新选择\")")));
-  expectOneErrorBox(ops, cp936("选择值无效，请重新选择"));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("选择值无效，请重新选择"))));
   EXPECT_FALSE(ops.ended);
 }
 
@@ -90,16 +86,12 @@ struct RunningLauncher {
 class WithRunningLauncher : public ::testing::TestWithParam<RunningLauncher> {};
 
 TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
-  RecordingOperations ops = readyToRun(2);
+  RecordingOperations ops = readyForCommand(2);
   ops.processes = {{"explorer.exe", 7}, {GetParam().imageName, 40}};
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
 
-  ASSERT_EQ(ops.messages.size(), 1u);
-  EXPECT_EQ(ops.messages[0].text, kQuestion);
-  EXPECT_EQ(ops.messages[0].style, 0x24u);
-  EXPECT_EQ(ops.messages[0].title, cp936("提示"));
-  EXPECT_EQ(ops.messages[0].owner, ops.mainWindow);
+  ASSERT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow)));
   EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
   EXPECT_THAT(ops.processes, ::testing::SizeIs(1));  // explorer.exe is left alone
 
@@ -119,13 +111,13 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
               ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
                           "isProcessRunning(\"Battle.net.exe\", false)"));
   EXPECT_THAT(callsBetween(ops, launch, ops.calls.size()),
-              ElementsAre("shellExecute(-, \"" + kLocation + "\", \"--setregion=US\", -, -)",
+              ElementsAre("shellExecute(-, \"" + kLauncherLocation + "\", \"--setregion=US\", -, -)",
                           "delayMilliseconds(100)", "endProgram(0)"));
 }
 
 TEST_P(WithRunningLauncher, NoTouchesNothing) {
   for (const std::int32_t answer : {kNo, 0}) {  // 0: the box could not be shown
-    RecordingOperations ops = readyToRun(2);
+    RecordingOperations ops = readyForCommand(2);
     ops.processes = {{GetParam().imageName, 40}};
     ops.answers = {answer};
     onRunWithSelectedServer(ops);
@@ -150,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(EachNameAndLetterCase, WithRunningLauncher,
                          });
 
 TEST(OnRunWithSelectedServer, YesEndsEveryProcessOfBothNames) {
-  RecordingOperations ops = readyToRun(0);
+  RecordingOperations ops = readyForCommand(0);
   ops.processes = {{"Battle.net.exe", 11}, {"Battle.net Launcher.exe", 22}, {"battle.net.exe", 33},
                    {"Battle.net Launcher.exe", 44}};
   ops.answers = {answerYes};
@@ -166,18 +158,19 @@ TEST(OnRunWithSelectedServer, YesEndsEveryProcessOfBothNames) {
 }
 
 TEST(OnRunWithSelectedServer, WaitsOnlyForTheProcessesItCouldEnd) {
-  RecordingOperations ops = readyToRun(1);
+  RecordingOperations ops = readyForCommand(1);
   ops.processes = {{"Battle.net Launcher.exe", 22}, {"Battle.net.exe", 33}};
   ops.endingByThemselves = {22};
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), ElementsAre("waitForProcessesToEnd([33], 5000)"));
-  EXPECT_THAT(ops.callsOf("shellExecute"), ElementsAre("shellExecute(-, \"" + kLocation + "\", \"--setregion=KR\", -, -)"));
+  EXPECT_THAT(ops.callsOf("shellExecute"),
+              ElementsAre("shellExecute(-, \"" + kLauncherLocation + "\", \"--setregion=KR\", -, -)"));
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
 
 TEST(OnRunWithSelectedServer, ProcessesGoneBeforeTheTerminationAreNotWaitedFor) {
-  RecordingOperations ops = readyToRun(1);
+  RecordingOperations ops = readyForCommand(1);
   ops.processes = {{"Battle.net.exe", 33}};
   ops.endingByThemselves = {33};
   ops.answers = {answerYes};
@@ -200,7 +193,7 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingOperations ops = readyToRun(1);
+    RecordingOperations ops = readyForCommand(1);
     ops.processes = {{"Battle.net Launcher.exe", 22}};
     ops.unkillable = c.unkillable;
     ops.restarted = c.restarted;
@@ -211,10 +204,7 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
     EXPECT_LT(pause, positionOf(ops, "showMessage(\"" + kStillRunning));
     EXPECT_EQ(ops.calls[pause + 1], "isProcessRunning(\"Battle.net Launcher.exe\", false)");
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kStillRunning + "\")");
-    ASSERT_EQ(ops.messages.size(), 2u);
-    EXPECT_EQ(ops.messages[1].style, 0x30u);
-    EXPECT_EQ(ops.messages[1].title, cp936("错误"));
-    EXPECT_EQ(ops.messages[1].owner, WindowHandle{});
+    EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow), ShowedError(kStillRunning)));
     EXPECT_THAT(ops.callsOf("shellExecute"), IsEmpty());
     EXPECT_FALSE(ops.ended);
   }
@@ -222,13 +212,13 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
 
 TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
   // A file that exists but that the shell can't start.
-  RecordingOperations ops = readyToRun(3);
+  RecordingOperations ops = readyForCommand(3);
   ops.location = "C:\\B\\Battle.net Launcher.txt";
   ops.existingFiles = {ops.location};
   ops.launchSucceeds = false;
   onRunWithSelectedServer(ops);
   EXPECT_EQ(ops.calls.back(), cp936("showMessage(\"启动战网客户端失败，请重新选择文件位置\")"));
-  expectOneErrorBox(ops, cp936("启动战网客户端失败，请重新选择文件位置"));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("启动战网客户端失败，请重新选择文件位置"))));
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);
 }
@@ -244,14 +234,14 @@ TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsT
   };
   for (const std::string& location : locations) {
     SCOPED_TRACE(location);
-    RecordingOperations ops = readyToRun(0);
+    RecordingOperations ops = readyForCommand(0);
     ops.location = location;
     ops.processes = {{"Battle.net Launcher.exe", 40}};
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")",
                                        cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
-    expectOneErrorBox(ops, cp936("战网客户端主程序无效，请重新选择文件位置"));
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);
   }

@@ -2,28 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
+#include "tests/unit/shown_messages.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using testing::expectOneErrorBox;
-using testing::RecordingOperations;
 using pelmora::testing::cp936;
 
-const std::string kLocation = "C:\\B\\Battle.net Launcher.exe";
-
-RecordingOperations readyForShortcut(std::int32_t selection) {
-  RecordingOperations ops;
-  ops.location = kLocation;
-  ops.existingFiles = {kLocation};
-  ops.selection = selection;
-  return ops;
-}
-
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::kLauncherLocation;
+using testing::readyForCommand;
+using testing::RecordingOperations;
+using testing::ShowedError;
+using testing::ShowedNotice;
 
 TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
   struct Row {
@@ -37,19 +31,17 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
   };
   for (std::int32_t region = 0; region < 4; ++region) {
     SCOPED_TRACE(region);
-    RecordingOperations ops = readyForShortcut(region);
+    RecordingOperations ops = readyForCommand(region);
     onCreateDesktopShortcut(ops);
     const Row& row = rows[region];
     EXPECT_THAT(ops.calls,
-                ElementsAre("getLocationText()", "isExistingFile(\"" + kLocation + "\")", "getSelectedRegionIndex()",
+                ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
+                            "getSelectedRegionIndex()",
                             "specialFolderPath(3)",
-                            "createShortcutFile(\"C:\\users\\li\\Desktop\\" + row.name + "\", \"" + kLocation +
+                            "createShortcutFile(\"C:\\users\\li\\Desktop\\" + row.name + "\", \"" + kLauncherLocation +
                                 "\", \"" + row.description + "\", \"" + row.launchSwitch + "\", -)",
                             "delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式完成\")")));
-    ASSERT_EQ(ops.messages.size(), 1u);
-    EXPECT_EQ(ops.messages[0].style, 0x40u);
-    EXPECT_EQ(ops.messages[0].title, cp936("提示"));
-    EXPECT_EQ(ops.messages[0].owner, WindowHandle{});
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(cp936("创建快捷方式完成"))));
     EXPECT_FALSE(ops.ended);
   }
 }
@@ -65,33 +57,33 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
       {"C:\\Users\\li\\Desktop", cp936("C:\\Users\\li\\Desktop暴雪战网 欧服")},
   };
   for (const Case& c : cases) {
-    RecordingOperations ops = readyForShortcut(3);
+    RecordingOperations ops = readyForCommand(3);
     ops.desktopPath = c.desktop;
     onCreateDesktopShortcut(ops);
     EXPECT_THAT(ops.callsOf("createShortcutFile"),
-                ElementsAre("createShortcutFile(\"" + c.fileName + "\", \"" + kLocation +
+                ElementsAre("createShortcutFile(\"" + c.fileName + "\", \"" + kLauncherLocation +
                             cp936("\", \"欧服版暴雪战网\", \"--setregion=EU\", -)")));
   }
 }
 
 TEST(OnCreateDesktopShortcut, AFailedSaveIsReportedInsteadOfTheConfirmation) {
-  RecordingOperations ops = readyForShortcut(0);
+  RecordingOperations ops = readyForCommand(0);
   ops.shortcutSaves = false;
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
               ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
-  expectOneErrorBox(ops, cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"))));
 }
 
 // Without a desktop folder the bare name would land in the current directory, out of sight.
 TEST(OnCreateDesktopShortcut, NoDesktopFolderWritesNothingAndIsReportedAsAFailedSave) {
-  RecordingOperations ops = readyForShortcut(3);
+  RecordingOperations ops = readyForCommand(3);
   ops.desktopPath = "";
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
               ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
-  expectOneErrorBox(ops, cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"))));
 }
 
 TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
@@ -108,17 +100,17 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
       {cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"), 1, invalidLocation},
       {"C:\\B", -1, invalidLocation},
       {"C:\\gone\\Battle.net Launcher.exe", 2, invalidLocation},
-      {kLocation, -1, cp936("选择值无效，请重新选择")},
+      {kLauncherLocation, -1, cp936("选择值无效，请重新选择")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     RecordingOperations ops;
     ops.location = c.location;
-    ops.existingFiles = {kLocation};
+    ops.existingFiles = {kLauncherLocation};
     ops.selection = c.selection;
     onCreateDesktopShortcut(ops);
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + c.message + "\")");
-    expectOneErrorBox(ops, c.message);
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(c.message)));
     EXPECT_THAT(ops.callsOf("specialFolderPath"), IsEmpty());
     EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
     EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
@@ -126,7 +118,7 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
 }
 
 TEST(OnCreateDesktopShortcut, NeverLooksAtRunningProcesses) {
-  RecordingOperations ops = readyForShortcut(2);
+  RecordingOperations ops = readyForCommand(2);
   ops.processes = {{"Battle.net.exe", 40}};
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("isProcessRunning"), IsEmpty());

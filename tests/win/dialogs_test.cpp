@@ -1,7 +1,6 @@
 // The browse dialog and message boxes, shown for real on this thread and driven from a second
 // one, as a user would: the driver waits for the dialog, looks at it and at the program's window,
 // then presses a button.
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,10 +14,12 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/polling.h"
+#include "tests/support/test_folder.h"
+#include "tests/support/window_facts.h"
 #include "win/browse_dialog.h"
 #include "win/message_box.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
@@ -26,14 +27,11 @@ namespace {
 using pelmora::testing::cp936;
 
 using ::testing::Contains;
-using testing::TempFolder;
+using testing::className;
+using testing::TestFolder;
+using testing::topLevelWindowsOfThread;
 using testing::waitUntil;
-
-std::string windowText(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+using testing::windowText;
 
 // A plain top-level window standing in for the program's main window.
 class ProgramWindow {
@@ -106,18 +104,10 @@ class DialogDriver {
 
  private:
   static HWND openDialog(DWORD threadId) {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        threadId,
-        [](HWND window, LPARAM result) {
-          char className[16] = {};
-          GetClassNameA(window, className, sizeof className);
-          if (std::strcmp(className, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-          *reinterpret_cast<HWND*>(result) = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+    for (const HWND window : topLevelWindowsOfThread(threadId)) {
+      if (className(window) == "#32770" && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
   }
 
   Seen seen_;
@@ -161,7 +151,7 @@ void choosePath(HWND dialog, const std::string& path) {
 }
 
 TEST_F(Dialogs, BrowseForFileGivesTheChosenPathWhileTheProgramWindowWaits) {
-  TempFolder folder;
+  TestFolder folder;
   const std::string title = cp936("选择你的战网战网主程序文件Battle.net Launcher.exe");
   const std::string file = folder / "Battle.net Launcher.exe";
   ASSERT_TRUE(CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
@@ -209,7 +199,7 @@ TEST_F(Dialogs, BrowseForFileGivesNothingWhenCancelledOrWithoutAFileSystemPath) 
 }
 
 TEST_F(Dialogs, BrowseForFileRestoresEachProgramWindowAsItWas) {
-  TempFolder folder;
+  TestFolder folder;
   // The active window owns the dialog, so Windows disables it anyway; the program's other
   // top-level windows are disabled only by browseForFile itself.
   const ProgramWindow other;

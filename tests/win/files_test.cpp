@@ -4,18 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/test_folder.h"
 #include "win/files.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
 using pelmora::testing::cp936;
-using testing::TempFolder;
+
+using testing::TestFolder;
 
 TEST(IsExistingFile, OnlyAFileThatIsThere) {
-  const TempFolder folder;
+  const TestFolder folder;
   ASSERT_TRUE(CreateDirectoryA((folder / cp936("战网")).c_str(), nullptr));
   const std::string launcher = folder / cp936("战网\\Battle.net Launcher.exe");
   ASSERT_TRUE(CloseHandle(CreateFileA(launcher.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));

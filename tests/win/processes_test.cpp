@@ -10,11 +10,13 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/polling.h"
+#include "tests/support/test_folder.h"
 #include "win/ansi_code_page.h"
 #include "win/processes.h"
 #include "win/unique_resource.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
@@ -24,7 +26,7 @@ using pelmora::testing::cp936;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using testing::TempFolder;
+using testing::TestFolder;
 using testing::waitUntil;
 
 // Every process ID of that exact image name, in snapshot order, read through the wide entry points
@@ -93,7 +95,7 @@ class RunningHelper {
 
 class Processes : public ::testing::Test {
  protected:
-  TempFolder folder_;
+  TestFolder folder_;
 };
 
 TEST_F(Processes, LookupsCompareTheWholeImageNameFoldingOnlyLetterCase) {
@@ -101,8 +103,8 @@ TEST_F(Processes, LookupsCompareTheWholeImageNameFoldingOnlyLetterCase) {
     std::string running, wanted;
     bool caseSensitive, found;
   };
-  const std::string fullWidth = "\xA3\xC1";       // "Ａ", FULLWIDTH LATIN CAPITAL LETTER A
-  const std::string fullWidthSmall = "\xA3\xE1";  // "ａ"
+  const std::string fullWidth = "\xA3\xC1";       // cp936("Ａ"), FULLWIDTH LATIN CAPITAL LETTER A
+  const std::string fullWidthSmall = "\xA3\xE1";  // cp936("ａ")
   const Case cases[] = {
       {"Battle.net.exe", "Battle.net.exe", false, true},
       {"Battle.net.exe", "battle.net.exe", false, true},
@@ -243,10 +245,10 @@ TEST(AnsiCodePage, UpperCasesTwoByteCharactersAsWindowsDoes) {
     bool equal;
   };
   const Case cases[] = {
-      {"\xA3\xE1", "\xA3\xC1", true},   // "ａ" "Ａ"
-      {"\xA6\xC1", "\xA6\xA1", true},   // Greek "α" "Α"
-      {"\xA7\xD1", "\xA7\xA1", true},   // Cyrillic "а" "А"
-      {"\xA3\xE1", "\xA3\xC2", false},  // "ａ" "Ｂ"
+      {"\xA3\xE1", "\xA3\xC1", true},   // cp936("ａ") cp936("Ａ")
+      {"\xA6\xC1", "\xA6\xA1", true},   // Greek cp936("α") cp936("Α")
+      {"\xA7\xD1", "\xA7\xA1", true},   // Cyrillic cp936("а") cp936("А")
+      {"\xA3\xE1", "\xA3\xC2", false},  // cp936("ａ") cp936("Ｂ")
       {cp936("战"), cp936("战"), true},
       {cp936("战"), cp936("网"), false},
   };

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/test_folder.h"
 #include "win/registry.h"
 #include "win/unique_resource.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {

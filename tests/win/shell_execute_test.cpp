@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/files.h"
+#include "tests/support/polling.h"
+#include "tests/support/test_folder.h"
 #include "win/shell_execute.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
@@ -20,7 +23,7 @@ using pelmora::testing::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::TempFolder;
+using testing::TestFolder;
 using testing::waitUntil;
 
 struct Record {
@@ -63,7 +66,7 @@ class ShellExecute : public ::testing::Test {
     return directory;
   }
 
-  TempFolder folder_;
+  TestFolder folder_;
   std::string launcher_;
 };
 

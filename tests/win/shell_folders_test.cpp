@@ -8,17 +8,18 @@
 #include <shlobj.h>
 
 #include "core/text.h"
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/test_folder.h"
 #include "win/shell_folders.h"
 #include "win/unique_resource.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
 using pelmora::testing::cp936;
 
-using testing::folderExists;
+using testing::isFolder;
 
 // The folder as another entry point of Windows names it, with one backslash after it.
 std::string reported(int folderCode) {
@@ -48,7 +49,7 @@ TEST(SpecialFolderPath, EveryCodeGivesItsFolderWithOneTrailingBackslash) {
     ASSERT_GE(path.size(), 4u);
     EXPECT_EQ(path.back(), '\\');
     EXPECT_NE(path[path.size() - 2], '\\');
-    EXPECT_TRUE(folderExists(path));
+    EXPECT_TRUE(isFolder(path));
   }
 }
 
@@ -98,7 +99,7 @@ class RedirectedFavorites : public ::testing::Test {
   };
   UniqueRegistryKey key_;
   std::optional<Original> original_;
-  testing::TempFolder folder_;
+  testing::TestFolder folder_;
 };
 
 TEST_F(RedirectedFavorites, AFolderEndingInATwoByteCharacterGetsItsSeparator) {

@@ -11,9 +11,10 @@
 #include <wrl/client.h>
 
 #include "core/text.h"
-#include "tests/support/cp936.h"
-#include "tests/win/test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/test_folder.h"
 #include "win/shortcut.h"
+#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
@@ -21,9 +22,9 @@ namespace {
 using pelmora::testing::cp936;
 
 using Microsoft::WRL::ComPtr;
-using testing::fileExists;
-using testing::folderExists;
-using testing::TempFolder;
+using testing::isFile;
+using testing::isFolder;
+using testing::TestFolder;
 
 // Link flags of the file header (at offset 0x14) that tell which strings the file holds.
 constexpr std::uint32_t kHasName = 0x04;
@@ -89,7 +90,7 @@ class ShortcutFile : public ::testing::Test {
   }
   void TearDown() override { OleUninitialize(); }
 
-  TempFolder folder_;
+  TestFolder folder_;
   std::string target_;
 };
 
@@ -110,7 +111,7 @@ TEST_F(ShortcutFile, TheShellReadsBackWhatWasGivenAndNothingThatWasLeftOut) {
     SCOPED_TRACE(c.name);
     const std::string name = folder_ / c.name;
     ASSERT_TRUE(createShortcutFile(name, target_, c.description, c.arguments, c.workingDirectory));
-    EXPECT_FALSE(fileExists(name));
+    EXPECT_FALSE(isFile(name));
     const std::optional<ReadBack> read = readShortcut(name + ".lnk");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->path, target_);
@@ -130,8 +131,8 @@ TEST_F(ShortcutFile, TheShellReadsBackWhatWasGivenAndNothingThatWasLeftOut) {
 
 TEST_F(ShortcutFile, TheNameGetsLnkUnlessItEndsInIt) {
   // A full stop in the folder part, as in a profile folder named "li.wei".
-  const std::string desktop = folder_ / "li.wei\\Desktop";
-  ASSERT_TRUE(testing::createFolders(desktop));
+  const std::string desktop = folder_.makeFolder("li.wei\\Desktop");
+  ASSERT_TRUE(isFolder(desktop));
   struct Case {
     std::string name, savedAs;
   };
@@ -142,13 +143,13 @@ TEST_F(ShortcutFile, TheNameGetsLnkUnlessItEndsInIt) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(createShortcutFile(c.name, target_, cp936("描述"), "--setregion=KR", std::nullopt)) << c.name;
-    EXPECT_TRUE(fileExists(c.savedAs)) << c.savedAs;
+    EXPECT_TRUE(isFile(c.savedAs)) << c.savedAs;
     const std::optional<ReadBack> read = readShortcut(c.savedAs);
     ASSERT_TRUE(read) << c.savedAs;
     EXPECT_EQ(read->arguments, "--setregion=KR");
   }
-  EXPECT_FALSE(fileExists(desktop + cp936("\\暴雪战网 国服")));
-  EXPECT_FALSE(fileExists(desktop + cp936("\\已有.LNK.lnk")));
+  EXPECT_FALSE(isFile(desktop + cp936("\\暴雪战网 国服")));
+  EXPECT_FALSE(isFile(desktop + cp936("\\已有.LNK.lnk")));
 }
 
 TEST_F(ShortcutFile, SavingAgainReplacesTheFile) {
@@ -178,8 +179,8 @@ TEST_F(ShortcutFile, ASaveThatCantBeMadeGivesFalse) {
   for (const std::string& name : {folder_ / cp936("missing\\暴雪战网 国服"), folder_ / "taken"}) {
     EXPECT_FALSE(createShortcutFile(name, target_, cp936("描述"), "--setregion=CN", std::nullopt)) << name;
   }
-  EXPECT_FALSE(folderExists(folder_ / "missing"));
-  EXPECT_TRUE(folderExists(folder_ / "taken.lnk"));
+  EXPECT_FALSE(isFolder(folder_ / "missing"));
+  EXPECT_TRUE(isFolder(folder_ / "taken.lnk"));
 }
 
 TEST_F(ShortcutFile, WithoutOleOnTheThreadNothingIsWritten) {
@@ -187,7 +188,7 @@ TEST_F(ShortcutFile, WithoutOleOnTheThreadNothingIsWritten) {
   bool saved = true;
   std::thread([&] { saved = createShortcutFile(name, target_, cp936("描述"), "--setregion=CN", std::nullopt); }).join();
   EXPECT_FALSE(saved);
-  EXPECT_FALSE(fileExists(name + ".lnk"));
+  EXPECT_FALSE(isFile(name + ".lnk"));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tests/e2e/driver/ansi_text.h"
 
-#include <algorithm>
-
 #include <windows.h>
 
 namespace pelmora::e2e {
@@ -21,12 +19,6 @@ std::wstring wideFromAnsi(std::string_view text) {
   std::wstring converted(static_cast<std::size_t>(size), L'\0');
   MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), converted.data(), size);
   return converted;
-}
-
-std::string windowsPathOfBuildFile(std::string_view unixPath) {
-  std::string path = "Z:" + std::string(unixPath);
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return path;
 }
 
 }  // namespace pelmora::e2e

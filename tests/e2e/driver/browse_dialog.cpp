@@ -5,12 +5,17 @@
 
 #include "tests/e2e/driver/ansi_text.h"
 #include "tests/e2e/driver/owners.h"
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/user_input.h"
-#include "tests/e2e/driver/window_facts.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using testing::className;
+using testing::sendBounded;
+using testing::waitUntil;
+using testing::windowText;
 
 // The control IDs of the shell's browse dialog.
 constexpr int kTreeId = 0x3741;

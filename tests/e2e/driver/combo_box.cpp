@@ -5,6 +5,11 @@
 
 namespace pelmora::e2e {
 
+using testing::className;
+using testing::Rect;
+using testing::sendBounded;
+using testing::topLevelWindowsOfThread;
+
 std::vector<std::string> comboItems(HWND combo) {
   std::vector<std::string> items;
   const LRESULT count = sendBounded(combo, CB_GETCOUNT).value_or(0);

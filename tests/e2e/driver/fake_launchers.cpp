@@ -1,17 +1,21 @@
 #include "tests/e2e/driver/fake_launchers.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "tests/e2e/driver/ansi_text.h"
-#include "tests/e2e/driver/polling.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/polling.h"
 
 namespace pelmora::e2e {
 namespace {
 
-constexpr UINT kEndedByTheTest = 0xE2E;
+using testing::builtProgram;
+using testing::waitFor;
+using testing::waitUntil;
 
 std::optional<std::string> fileContent(const std::string& path) {
   const win::UniqueFileHandle file(
@@ -24,9 +28,9 @@ std::optional<std::string> fileContent(const std::string& path) {
   return content;
 }
 
-std::string placeCopy(const char* buildFile, const std::string& folder, const std::string& imageName) {
+std::string placeCopy(const std::string& builtFile, const std::string& folder, const std::string& imageName) {
   const std::string path = folder + "\\" + imageName;
-  CopyFileA(windowsPathOfBuildFile(buildFile).c_str(), path.c_str(), TRUE);
+  CopyFileA(builtProgram(builtFile).c_str(), path.c_str(), TRUE);
   return path;
 }
 
@@ -44,7 +48,7 @@ bool isListed(const std::string& imageName) {
 }
 
 std::string placeRecordingLauncher(const std::string& folder, const std::string& imageName) {
-  return placeCopy(RECORDING_LAUNCHER_EXE, folder, imageName);
+  return placeCopy("e2e_recording_launcher.exe", folder, imageName);
 }
 
 std::optional<LaunchRecord> readLaunchRecord(const std::string& launcherPath) {
@@ -67,52 +71,29 @@ std::optional<LaunchRecord> waitForLaunchRecord(const std::string& launcherPath)
   return waitFor([&] { return readLaunchRecord(launcherPath); });
 }
 
-RunningLaunchers::RunningLaunchers() : job_(CreateJobObjectA(nullptr, nullptr)) {
-  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
-}
-
-RunningLaunchers::~RunningLaunchers() {
-  TerminateJobObject(job_.get(), kEndedByTheTest);
-  // Their files can be removed only once they are gone.
-  waitUntilAllEnded();
-}
-
 bool RunningLaunchers::start(const std::string& folder, const std::string& imageName) {
-  return launch(placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName), "", folder, imageName);
+  return launch(placeCopy("e2e_running_launcher.exe", folder, imageName), "", folder, imageName);
 }
 
 bool RunningLaunchers::startRefusingTermination(const std::string& folder, const std::string& imageName) {
-  return launch(placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName), "--refuse-termination", folder, imageName);
+  return launch(placeCopy("e2e_running_launcher.exe", folder, imageName), "--refuse-termination", folder, imageName);
 }
 
 bool RunningLaunchers::startUnderWatchdog(const std::string& folder, const std::string& imageName) {
-  const std::string launcher = placeCopy(RUNNING_LAUNCHER_EXE, folder, imageName);
-  const std::string watchdog = placeCopy(LAUNCHER_WATCHDOG_EXE, folder, "watchdog.exe");
+  const std::string launcher = placeCopy("e2e_running_launcher.exe", folder, imageName);
+  const std::string watchdog = placeCopy("e2e_launcher_watchdog.exe", folder, "watchdog.exe");
   return launch(watchdog, "\"" + launcher + "\"", folder, imageName);
 }
 
 bool RunningLaunchers::launch(const std::string& program, const std::string& arguments, const std::string& folder,
                               const std::string& imageName) {
-  std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION created{};
-  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      folder.c_str(), &startup, &created)) {
-    ADD_FAILURE() << "can't start " << program << ": error " << GetLastError();
+  std::string whyNot;
+  testing::StartedProcess started = job_.start(program, arguments, folder, whyNot);
+  if (!started.process) {
+    ADD_FAILURE() << "can't start " << program << ": " << whyNot;
     return false;
   }
-  win::UniqueHandle process(created.hProcess);
-  const win::UniqueHandle thread(created.hThread);
-  if (!AssignProcessToJobObject(job_.get(), process.get())) {
-    ADD_FAILURE() << "can't hold " << program << " in a job: error " << GetLastError();
-    TerminateProcess(process.get(), kEndedByTheTest);
-    return false;
-  }
-  ResumeThread(thread.get());
-  processes_.push_back(std::move(process));
+  processes_.push_back(std::move(started.process));
   // The program must find it from its first look at the process list.
   return waitUntil([&] { return isListed(imageName); });
 }

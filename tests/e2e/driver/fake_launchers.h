@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/process_job.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::e2e {
@@ -32,11 +33,6 @@ bool isListed(const std::string& imageName);
 // image name and started by the test. Whatever still runs when the test ends is ended with it.
 class RunningLaunchers {
  public:
-  RunningLaunchers();
-  ~RunningLaunchers();
-  RunningLaunchers(const RunningLaunchers&) = delete;
-  RunningLaunchers& operator=(const RunningLaunchers&) = delete;
-
   // One more process of that image name, from that folder.
   bool start(const std::string& folder, const std::string& imageName);
   // The same, but no other process may end it.
@@ -54,7 +50,7 @@ class RunningLaunchers {
   bool launch(const std::string& program, const std::string& arguments, const std::string& folder,
               const std::string& imageName);
 
-  win::UniqueHandle job_;
+  testing::ProcessJob job_;
   std::vector<win::UniqueHandle> processes_;
 };
 

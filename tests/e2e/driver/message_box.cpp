@@ -2,13 +2,22 @@
 
 #include <utility>
 
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/screen_pixels.h"
 #include "tests/e2e/driver/user_input.h"
-#include "tests/e2e/driver/window_facts.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using testing::childrenTopToBottom;
+using testing::className;
+using testing::ownerOf;
+using testing::Rect;
+using testing::screenRect;
+using testing::waitUntil;
+using testing::windowStyle;
+using testing::windowText;
 
 constexpr int kMessageTextId = 0xFFFF;
 

@@ -49,11 +49,4 @@ struct LibraryTraits {
 };
 using UniqueLibrary = win::UniqueResource<LibraryTraits>;
 
-struct FindHandleTraits {
-  using Type = HANDLE;
-  static Type invalid() { return INVALID_HANDLE_VALUE; }
-  static void close(Type find) { FindClose(find); }
-};
-using UniqueFindHandle = win::UniqueResource<FindHandleTraits>;
-
 }  // namespace pelmora::e2e

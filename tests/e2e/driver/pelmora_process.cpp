@@ -1,145 +1,26 @@
 #include "tests/e2e/driver/pelmora_process.h"
 
-#include <utility>
-
-#include "tests/e2e/driver/ansi_text.h"
 #include "tests/e2e/driver/combo_box.h"
-#include "tests/e2e/driver/polling.h"
 #include "tests/e2e/driver/user_input.h"
-#include "tests/e2e/driver/window_facts.h"
-#include "tests/support/cp936.h"
+#include "tests/support/built_programs.h"
+#include "tests/support/polling.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
-namespace {
 
-using pelmora::testing::cp936;
-
-const std::string kCaption = cp936("Pelmora 作者：Dusketh");
-// What the program's processes end with when a test ends them.
-constexpr UINT kEndedByTheTest = 0xE2E;
-
-HWND visibleMainWindow(DWORD threadId) {
-  for (const HWND window : topLevelWindowsOfThread(threadId)) {
-    if (windowText(window) == kCaption && IsWindowVisible(window)) return window;
-  }
-  return nullptr;
-}
-
-std::optional<JOBOBJECT_BASIC_ACCOUNTING_INFORMATION> accountingOf(HANDLE job) {
-  JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
-  if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, nullptr)) {
-    return std::nullopt;
-  }
-  return accounting;
-}
-
-// Every process started inside the job stays in it, and all end when the job's last handle closes.
-win::UniqueHandle jobThatEndsItsProcesses() {
-  win::UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
-  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  if (!job || !SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits)) return {};
-  return job;
-}
-
-}  // namespace
-
-std::string pelmoraExePath() {
-  return windowsPathOfBuildFile(PELMORA_EXE);
-}
-
-std::string pelmoraFolder() {
-  const std::string exe = pelmoraExePath();
-  return exe.substr(0, exe.rfind('\\'));
-}
-
-PelmoraProcess::PelmoraProcess(win::UniqueHandle job, win::UniqueHandle process, DWORD threadId)
-    : job_(std::move(job)), process_(std::move(process)), threadId_(threadId) {}
+using testing::Rect;
+using testing::screenRect;
+using testing::sendBounded;
+using testing::waitUntil;
 
 std::unique_ptr<PelmoraProcess> PelmoraProcess::start(const std::string& currentDirectory, std::string& whyNot) {
-  const auto failed = [&](const std::string& step, DWORD error) {
-    whyNot = step + " failed: error " + std::to_string(error);
-    return nullptr;
-  };
-  win::UniqueHandle job = jobThatEndsItsProcesses();
-  if (!job) return failed("making the job", GetLastError());
-
-  // As the shell starts a program for a double click: its own path, quoted, as the command line.
-  const std::string exe = pelmoraExePath();
-  std::string commandLine = "\"" + exe + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION created{};
-  // Suspended until it is in the job, so that nothing it starts escapes the count.
-  if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      currentDirectory.c_str(), &startup, &created)) {
-    return failed("CreateProcessA of " + exe, GetLastError());
-  }
-  win::UniqueHandle process(created.hProcess);
-  const win::UniqueHandle thread(created.hThread);
-  if (!AssignProcessToJobObject(job.get(), process.get())) {
-    const DWORD error = GetLastError();
-    TerminateProcess(process.get(), kEndedByTheTest);
-    return failed("AssignProcessToJobObject", error);
-  }
-  std::unique_ptr<PelmoraProcess> program(
-      new PelmoraProcess(std::move(job), std::move(process), created.dwThreadId));
-  if (ResumeThread(thread.get()) == static_cast<DWORD>(-1)) return failed("ResumeThread", GetLastError());
-
-  const bool ready = waitUntil([&] {
-    program->mainWindow_ = visibleMainWindow(program->threadId_);
-    return program->mainWindow_ && IsChild(program->mainWindow_, program->focus());
-  });
-  if (!ready) {
-    if (const auto exitCode = program->hasEnded() ? program->waitForExit() : std::nullopt) {
-      whyNot = "the program ended with exit code " + std::to_string(*exitCode) + " before its window showed";
-    } else {
-      whyNot = program->mainWindow_ ? "the window showed, but the focus did not go into it"
-                                    : "no window showed in time";
-    }
+  std::unique_ptr<PelmoraProcess> program(new PelmoraProcess);
+  if (!program->launch(testing::pelmoraExePath(), currentDirectory, whyNot)) return nullptr;
+  if (!waitUntil([&] { return IsChild(program->mainWindow(), program->focus()); })) {
+    whyNot = program->notReady("the window showed, but the focus did not go into it");
     return nullptr;
   }
-  const auto controls = identifyControls(program->mainWindow_);
-  if (!controls) {
-    whyNot = "the window does not hold the seven controls";
-    return nullptr;
-  }
-  program->controls_ = *controls;
   return program;
-}
-
-PelmoraProcess::~PelmoraProcess() {
-  TerminateJobObject(job_.get(), kEndedByTheTest);
-  // Their files can be removed only once they are gone.
-  waitUntil([&] {
-    const auto accounting = accountingOf(job_.get());
-    return !accounting || accounting->ActiveProcesses == 0;
-  });
-}
-
-HWND PelmoraProcess::focus() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(threadId_, &info) ? info.hwndFocus : nullptr;
-}
-
-std::vector<HWND> PelmoraProcess::openDialogs() const {
-  std::vector<HWND> dialogs;
-  for (const HWND window : topLevelWindowsOfThread(threadId_)) {
-    if (className(window) == "#32770" && IsWindowVisible(window)) dialogs.push_back(window);
-  }
-  return dialogs;
-}
-
-HWND PelmoraProcess::waitForDialog() const {
-  return waitFor([&]() -> HWND {
-    const std::vector<HWND> dialogs = openDialogs();
-    return dialogs.size() == 1 ? dialogs.front() : nullptr;
-  });
-}
-
-bool PelmoraProcess::isForeground() const {
-  return GetWindowThreadProcessId(GetForegroundWindow(), nullptr) == threadId_;
 }
 
 bool PelmoraProcess::pressKey(WORD virtualKey, std::initializer_list<WORD> heldKeys) {
@@ -160,14 +41,14 @@ bool PelmoraProcess::click(HWND control) {
 
 bool PelmoraProcess::bringToFront() {
   if (isForeground()) return true;
-  const Rect outer = screenRect(mainWindow_);
+  const Rect outer = screenRect(mainWindow());
   const POINT caption{outer.x + outer.width / 2,
                       outer.y + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
   return clickAt(caption) && waitUntil([&] { return isForeground(); });
 }
 
 bool PelmoraProcess::pickRegion(int index) {
-  const HWND list = controls_.组合框1;
+  const HWND list = controls().regionList;
   if (!click(list) || !waitUntil([&] { return comboIsDroppedDown(list); })) return false;
   const HWND dropped = comboDroppedList(list);
   // The items stand one below the other from the top of the dropped part's client area; with
@@ -179,22 +60,6 @@ bool PelmoraProcess::pickRegion(int index) {
   GetClientRect(dropped, &client);
   return clickAt(POINT{item.x + client.right / 2, item.y + index * itemHeight + itemHeight / 2}) &&
          waitUntil([&] { return comboSelection(list) == index && !comboIsDroppedDown(list); });
-}
-
-bool PelmoraProcess::hasEnded() const {
-  return WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0;
-}
-
-std::optional<int> PelmoraProcess::waitForExit() const {
-  if (WaitForSingleObject(process_.get(), kPatienceMilliseconds) != WAIT_OBJECT_0) return std::nullopt;
-  DWORD exitCode = 0;
-  if (!GetExitCodeProcess(process_.get(), &exitCode)) return std::nullopt;
-  return static_cast<int>(exitCode);
-}
-
-unsigned PelmoraProcess::processesStarted() const {
-  const auto accounting = accountingOf(job_.get());
-  return accounting ? accounting->TotalProcesses - 1 : 0;
 }
 
 }  // namespace pelmora::e2e

@@ -7,6 +7,8 @@
 namespace pelmora::e2e {
 namespace {
 
+using testing::Rect;
+
 // 32 bits per pixel, the top row first.
 BITMAPINFO topDownBitmapInfo(int width, int height) {
   BITMAPINFO info{};

@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "tests/e2e/driver/polling.h"
+#include "tests/support/polling.h"
 
 namespace pelmora::e2e {
 namespace {
+
+using testing::waitUntil;
 
 INPUT keyEvent(WORD virtualKey, bool release) {
   INPUT input{};

@@ -1,8 +1,8 @@
-#include "tests/e2e/driver/window_facts.h"
+#include "tests/support/window_facts.h"
 
-#include "tests/e2e/driver/polling.h"
+#include "tests/support/polling.h"
 
-namespace pelmora::e2e {
+namespace pelmora::testing {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
   *out << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
@@ -94,4 +94,4 @@ bool runningUnderWine() {
   return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testing

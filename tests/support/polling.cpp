@@ -1,8 +1,8 @@
-#include "tests/e2e/driver/polling.h"
+#include "tests/support/polling.h"
 
 #include <windows.h>
 
-namespace pelmora::e2e {
+namespace pelmora::testing {
 
 bool waitUntil(const std::function<bool()>& condition, unsigned timeoutMilliseconds) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMilliseconds;
@@ -13,4 +13,4 @@ bool waitUntil(const std::function<bool()>& condition, unsigned timeoutMilliseco
   }
 }
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testing

@@ -1,0 +1,39 @@
+#include "tests/support/built_programs.h"
+
+#include <windows.h>
+
+namespace pelmora::testing {
+namespace {
+
+std::string folderOf(const std::string& path) {
+  return path.substr(0, path.rfind('\\'));
+}
+
+}  // namespace
+
+std::string ownExePath() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    // A path that fills the buffer may have been cut short.
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::string builtProgram(const std::string& fileName) {
+  return folderOf(ownExePath()) + "\\" + fileName;
+}
+
+std::string pelmoraExePath() {
+  return builtProgram("Pelmora.exe");
+}
+
+std::string pelmoraFolder() {
+  return folderOf(pelmoraExePath());
+}
+
+}  // namespace pelmora::testing

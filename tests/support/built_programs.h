@@ -1,0 +1,18 @@
+#pragma once
+// Where the tests find the programs of the build: all of them stand in one folder, beside the test
+// program itself.
+
+#include <string>
+
+namespace pelmora::testing {
+
+// The path of the exe of this process.
+std::string ownExePath();
+// The path of a file built beside the test program: a helper, a stand-in, a DLL.
+std::string builtProgram(const std::string& fileName);
+
+// The program under test, Pelmora.exe, and its folder.
+std::string pelmoraExePath();
+std::string pelmoraFolder();
+
+}  // namespace pelmora::testing

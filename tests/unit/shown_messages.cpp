@@ -1,0 +1,43 @@
+#include "tests/unit/shown_messages.h"
+#include "tests/support/cp936.h"
+
+namespace pelmora {
+
+void PrintTo(WindowHandle window, std::ostream* out) {
+  *out << "window " << window.value;
+}
+
+}  // namespace pelmora
+
+namespace pelmora::testing {
+namespace {
+
+::testing::Matcher<const ShownMessage&> showed(const std::string& text, std::uint32_t style, const std::string& title,
+                                               WindowHandle owner) {
+  using ::testing::Field;
+  return ::testing::AllOf(Field("text", &ShownMessage::text, text), Field("style", &ShownMessage::style, style),
+                          Field("title", &ShownMessage::title, title), Field("owner", &ShownMessage::owner, owner));
+}
+
+}  // namespace
+
+void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << "{\"" << message.text << "\", style 0x" << std::hex << message.style << std::dec << ", \""
+       << message.title << "\", owned by ";
+  PrintTo(message.owner, out);
+  *out << "}";
+}
+
+::testing::Matcher<const ShownMessage&> ShowedError(const std::string& text) {
+  return showed(text, errorStyle, cp936("错误"), WindowHandle{});
+}
+
+::testing::Matcher<const ShownMessage&> ShowedNotice(const std::string& text) {
+  return showed(text, noticeStyle, cp936("提示"), WindowHandle{});
+}
+
+::testing::Matcher<const ShownMessage&> AskedQuestion(const std::string& text, WindowHandle owner) {
+  return showed(text, questionStyle, cp936("提示"), owner);
+}
+
+}  // namespace pelmora::testing
