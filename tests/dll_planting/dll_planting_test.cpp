@@ -32,7 +32,6 @@ namespace {
 
 using ::testing::IsEmpty;
 using win::testing::TempFolder;
-using win::testing::builtProgram;
 using win::testing::fileExists;
 using win::testing::readFile;
 
@@ -66,9 +65,9 @@ class PreferPlantedFilesInPelmora {
 class PlantedFolder {
  public:
   explicit PlantedFolder(const std::string& builtExe) : exe_(folder_ / "Pelmora.exe") {
-    EXPECT_TRUE(CopyFileA(builtProgram(builtExe).c_str(), exe_.c_str(), TRUE)) << builtExe;
+    EXPECT_TRUE(CopyFileA(programUnderTest(builtExe).c_str(), exe_.c_str(), TRUE)) << builtExe;
     for (const char* name : kPlantedNames) {
-      EXPECT_TRUE(CopyFileA(builtProgram("planted_dll.dll").c_str(), dllPath(name).c_str(), TRUE)) << name;
+      EXPECT_TRUE(CopyFileA(programUnderTest("planted_dll.dll").c_str(), dllPath(name).c_str(), TRUE)) << name;
     }
   }
   const std::string& exe() const { return exe_; }

@@ -1,5 +1,7 @@
 #include "tests/dll_planting/program_driver.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,14 @@ void click(HWND button) {
 }
 
 }  // namespace
+
+std::string programUnderTest(const std::string& fileName) {
+  const char* underTest = std::getenv("PELMORA_EXE_UNDER_TEST");
+  if (!underTest || !*underTest) return win::testing::builtProgram(fileName);
+  std::string path = "Z:" + std::string(underTest);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path.substr(0, path.rfind('\\') + 1) + fileName;
+}
 
 std::unique_ptr<ProgramDriver> ProgramDriver::start(const std::string& exe, const std::string& currentDirectory) {
   // As the shell starts a program for a double click: its own path, quoted, as the command line.

@@ -12,6 +12,10 @@
 
 namespace pelmora::planting {
 
+// A file of the build under test: beside this test program, or, when the run names another build's
+// exe in PELMORA_EXE_UNDER_TEST (a Unix path, as for the shipped 32-bit exe), beside that exe.
+std::string programUnderTest(const std::string& fileName);
+
 class ProgramDriver {
  public:
   // Starts the exe with that current directory and waits for its window; null when it does not

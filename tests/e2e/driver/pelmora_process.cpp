@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/pelmora_process.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "tests/e2e/driver/ansi_text.h"
@@ -41,8 +42,10 @@ win::UniqueHandle jobThatEndsItsProcesses() {
 
 }  // namespace
 
+// The run may name another build of the program (the shipped 32-bit exe) to work instead.
 std::string pelmoraExePath() {
-  return windowsPathOfBuildFile(PELMORA_EXE);
+  const char* underTest = std::getenv("PELMORA_EXE_UNDER_TEST");
+  return windowsPathOfBuildFile(underTest && *underTest ? underTest : PELMORA_EXE);
 }
 
 std::string pelmoraFolder() {
