@@ -37,9 +37,9 @@ namespace {
 using pelmora::testing::cp936;
 
 using ::testing::IsEmpty;
-using testing::builtProgram;
 using testing::isFile;
 using testing::pelmoraExePath;
+using testing::programUnderTest;
 using testing::readFile;
 using testing::TestFolder;
 
@@ -75,7 +75,7 @@ class PlantedFolder {
   explicit PlantedFolder(const std::string& exeToPlant) : exe_(folder_ / "Pelmora.exe") {
     EXPECT_TRUE(CopyFileA(exeToPlant.c_str(), exe_.c_str(), TRUE)) << exeToPlant;
     for (const char* name : kPlantedNames) {
-      EXPECT_TRUE(CopyFileA(builtProgram("planted_dll.dll").c_str(), dllPath(name).c_str(), TRUE)) << name;
+      EXPECT_TRUE(CopyFileA(programUnderTest("planted_dll.dll").c_str(), dllPath(name).c_str(), TRUE)) << name;
     }
   }
   const std::string& exe() const { return exe_; }
@@ -130,7 +130,7 @@ class PlantedDllTest : public ::testing::Test {
 };
 
 TEST_F(PlantedDllTest, WithoutItsRestrictionTheProgramLoadsEveryPlantedDllAsItStarts) {
-  const PlantedFolder planted(builtProgram("unprotected_pelmora.exe"));
+  const PlantedFolder planted(programUnderTest("unprotected_pelmora.exe"));
   // A planted DLL refuses to stay, which leaves this program's windows without their theme and its
   // dialogs broken: only its start is looked at.
   const auto program = startFromElsewhere(planted);

@@ -59,10 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         // No launcher installed: the whole message, its last character included.
         LocationCase{"MissingValueShowsTheWholeFallback", std::nullopt, "", texts::kRegistryFallback},
         // Expanded whole, two-byte characters and all (Wine's ANSI expansion counts its room in
-        // UTF-16 units).
+        // UTF-16 units). A variable that 32- and 64-bit processes share: %ProgramFiles% names
+        // "Program Files (x86)" in the shipped 32-bit exe and "Program Files" in this driver.
         LocationCase{"ExpandableValueIsExpanded", REG_EXPAND_SZ,
-                     cp936(R"("%ProgramFiles%\游戏\Battle.net\Battle.net Launcher.exe",0)"),
-                     cp936(R"(%ProgramFiles%\游戏\Battle.net\Battle.net Launcher.exe)")},
+                     cp936(R"("%ProgramFiles(x86)%\游戏\Battle.net\Battle.net Launcher.exe",0)"),
+                     cp936(R"(%ProgramFiles(x86)%\游戏\Battle.net\Battle.net Launcher.exe)")},
         // Two-byte characters stay whole; a negative icon index goes too.
         LocationCase{"ChinesePathWithNegativeIconIndex", REG_SZ, cp936(R"(D:\游戏\战网\Battle.net Launcher.exe,-101)"),
                      cp936(R"(D:\游戏\战网\Battle.net Launcher.exe)")},

@@ -1,5 +1,8 @@
 #include "tests/support/built_programs.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <windows.h>
 
 namespace pelmora::testing {
@@ -28,8 +31,17 @@ std::string builtProgram(const std::string& fileName) {
   return folderOf(ownExePath()) + "\\" + fileName;
 }
 
+std::string programUnderTest(const std::string& fileName) {
+  const char* underTest = std::getenv("PELMORA_EXE_UNDER_TEST");
+  if (!underTest || !*underTest) return builtProgram(fileName);
+  // A Unix path: Wine's drive Z: is the Unix root.
+  std::string exe = "Z:" + std::string(underTest);
+  std::replace(exe.begin(), exe.end(), '/', '\\');
+  return folderOf(exe) + "\\" + fileName;
+}
+
 std::string pelmoraExePath() {
-  return builtProgram("Pelmora.exe");
+  return programUnderTest("Pelmora.exe");
 }
 
 std::string pelmoraFolder() {

@@ -1,5 +1,8 @@
 #include "tests/e2e/driver/browse_dialog.h"
 
+#include <cstdint>
+#include <type_traits>
+
 #include <shlobj.h>
 #include <commctrl.h>
 
@@ -31,14 +34,27 @@ UniqueRemoteMemory copyIntoProcess(HANDLE program, const void* data, std::size_t
   return remote;
 }
 
-// The text of the tree's selected item. The tree answers only into the program's own memory: the
-// request and the text travel there and back.
-std::string selectedItemText(HANDLE program, HWND dialog) {
-  const HWND tree = GetDlgItem(dialog, kTreeId);
-  const auto item = sendBounded(tree, TVM_GETNEXTITEM, TVGN_CARET);
-  if (!item || !*item) return {};
+// A tree item as a 32-bit program's tree reads it (the shipped exe): TVITEMW's fields with
+// pointers and handles of four bytes.
+struct TreeItem32 {
+  UINT mask;
+  std::uint32_t hItem;
+  UINT state;
+  UINT stateMask;
+  std::uint32_t pszText;
+  int cchTextMax;
+  int iImage;
+  int iSelectedImage;
+  int cChildren;
+  std::uint32_t lParam;
+};
+
+// The text of a tree item. The tree answers only into the program's own memory, in the layout of
+// the program's own machine: the request and the text travel there and back.
+template <typename Item>
+std::string itemText(HANDLE program, HWND tree, LRESULT item) {
   struct Request {
-    TVITEMW item;
+    Item item;
     wchar_t text[MAX_PATH];  // the longest name a tree item of the shell shows
   };
   Request request{};
@@ -46,8 +62,13 @@ std::string selectedItemText(HANDLE program, HWND dialog) {
   if (!remote.get().second) return {};
   auto* const remoteRequest = static_cast<Request*>(remote.get().second);
   request.item.mask = TVIF_TEXT;
-  request.item.hItem = reinterpret_cast<HTREEITEM>(*item);
-  request.item.pszText = remoteRequest->text;
+  if constexpr (std::is_same_v<Item, TreeItem32>) {
+    request.item.hItem = static_cast<std::uint32_t>(item);
+    request.item.pszText = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(remoteRequest->text));
+  } else {
+    request.item.hItem = reinterpret_cast<HTREEITEM>(item);
+    request.item.pszText = remoteRequest->text;
+  }
   request.item.cchTextMax = MAX_PATH;
   SIZE_T moved = 0;
   if (!WriteProcessMemory(program, remoteRequest, &request, sizeof request, &moved) ||
@@ -57,6 +78,15 @@ std::string selectedItemText(HANDLE program, HWND dialog) {
   }
   request.text[MAX_PATH - 1] = L'\0';
   return ansiFromWide(request.text);
+}
+
+std::string selectedItemText(HANDLE program, HWND dialog) {
+  const HWND tree = GetDlgItem(dialog, kTreeId);
+  const auto item = sendBounded(tree, TVM_GETNEXTITEM, TVGN_CARET);
+  if (!item || !*item) return {};
+  BOOL thirtyTwoBit = FALSE;
+  return IsWow64Process(program, &thirtyTwoBit) && thirtyTwoBit ? itemText<TreeItem32>(program, tree, *item)
+                                                                : itemText<TVITEMW>(program, tree, *item);
 }
 
 }  // namespace
