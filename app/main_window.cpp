@@ -28,18 +28,18 @@ HFONT guiFont() {
 }
 
 // A control of the system's own classes, in the window's font.
-HWND createSystemControl(HINSTANCE instance, HWND parent, const ControlSpec& spec) {
-  const RECT& place = spec.place;
-  const HWND child = CreateWindowExA(0, spec.windowClass, spec.text, spec.style, place.left, place.top,
+HWND createSystemControl(HINSTANCE instance, HWND parent, const ControlRow& row) {
+  const RECT& place = row.place;
+  const HWND child = CreateWindowExA(0, row.windowClass, row.text, row.style, place.left, place.top,
                                      place.right - place.left, place.bottom - place.top, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
   if (child) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont()), TRUE);
   return child;
 }
 
 std::optional<ControlRole> roleOfId(int id) {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.id == id) return spec.role;
+  for (const ControlRow& row : kControls) {
+    if (row.id == id) return row.role;
   }
   return std::nullopt;
 }
@@ -82,7 +82,7 @@ std::optional<CreationFailure> MainWindow::create(HINSTANCE instance, HICON bigI
 
   if (auto failure = createControls(instance)) return failure;
   stackControls();
-  for (const ControlSpec& spec : kControls) ShowWindow(control(spec.role), SW_SHOWNA);
+  for (const ControlRow& row : kControls) ShowWindow(control(row.role), SW_SHOWNA);
 
   // Still hidden: the location label's placeholder never reaches the screen.
   operations_ = &operations;
@@ -92,19 +92,19 @@ std::optional<CreationFailure> MainWindow::create(HINSTANCE instance, HICON bigI
 }
 
 std::optional<CreationFailure> MainWindow::createControls(HINSTANCE instance) {
-  for (const ControlSpec& spec : kControls) {
-    const HWND created = createControl(instance, spec);
-    if (!created) return failureOf(spec.designerName, spec.windowClass);
-    controls_[static_cast<std::size_t>(spec.role)] = created;
-    if (spec.role == ControlRole::regionList) fillRegionList();
+  for (const ControlRow& row : kControls) {
+    const HWND created = createControl(instance, row);
+    if (!created) return failureOf(row.designerName, row.windowClass);
+    controls_[static_cast<std::size_t>(row.role)] = created;
+    if (row.role == ControlRole::regionList) fillRegionList();
   }
   return std::nullopt;
 }
 
-HWND MainWindow::createControl(HINSTANCE instance, const ControlSpec& spec) {
-  TransLabel* const label = labelFor(spec.role);
-  if (!label) return createSystemControl(instance, handle(), spec);
-  return label->create(instance, handle(), spec.text, spec.style, spec.place, spec.id) ? label->handle() : nullptr;
+HWND MainWindow::createControl(HINSTANCE instance, const ControlRow& row) {
+  TransLabel* const label = labelFor(row.role);
+  if (!label) return createSystemControl(instance, handle(), row);
+  return label->create(instance, handle(), row.text, row.style, row.place, row.id) ? label->handle() : nullptr;
 }
 
 TransLabel* MainWindow::labelFor(ControlRole role) {

@@ -67,7 +67,7 @@ class MainWindow final : public BaseWindow {
   void onDestroy();
 
   std::optional<CreationFailure> createControls(HINSTANCE instance);
-  HWND createControl(HINSTANCE instance, const ControlSpec& spec);
+  HWND createControl(HINSTANCE instance, const ControlRow& row);
   void fillRegionList();
   void stackControls();
   void moveFocus(bool forward);

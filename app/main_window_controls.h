@@ -23,7 +23,7 @@ enum class ControlRole {
   pledge,          // promises that the program does nothing harmful (kept last)
 };
 
-struct ControlSpec {
+struct ControlRow {
   const char* windowClass;
   ControlRole role;
   const char* designerName;  // what the window's form designer called it: the start-failure box shows it
@@ -49,7 +49,7 @@ constexpr int dropDownHeight(int laidOutHeight) {
 }
 
 // In the order of creation, which is also the order of the IDs.
-inline constexpr ControlSpec kControls[] = {
+inline constexpr ControlRow kControls[] = {
     {TransLabel::className, ControlRole::heading, TEXT_HEADING_NAME,
      TEXT_HEADING, kLabelStyle, placeAt(138, 16, 224, 24), 1001},
     {"COMBOBOX", ControlRole::regionList, TEXT_REGION_LIST_NAME,
