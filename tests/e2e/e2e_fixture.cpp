@@ -63,6 +63,14 @@ bool PelmoraTest::windowIsBackInUse() {
   return free && program_->bringToFront();
 }
 
+void PelmoraTest::answerErrorBox(const std::string& text) {
+  const HWND box = waitForMessageBox();
+  ASSERT_NE(box, nullptr) << "no message";
+  EXPECT_THAT(readMessageBox(box), IsErrorBox(text));
+  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
+  ASSERT_TRUE(windowIsBackInUse());
+}
+
 std::optional<int> PelmoraTest::closeWithEsc() {
   if (!program_->pressKey(VK_ESCAPE)) return std::nullopt;
   return program_->waitForExit();

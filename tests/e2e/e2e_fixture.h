@@ -79,6 +79,9 @@ class PelmoraTest : public ::testing::Test {
   bool labelShows(HWND label, const std::string& text);
   // The program's window is open and takes input again: nothing over it, nothing disabled.
   bool windowIsBackInUse();
+  // The next message box is an error with that text: answered with OK, the window is back in use.
+  // Call through ASSERT_NO_FATAL_FAILURE.
+  void answerErrorBox(const std::string& text);
   // Esc, as the user ends the program; its exit code.
   std::optional<int> closeWithEsc();
 

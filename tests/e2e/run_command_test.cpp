@@ -122,12 +122,7 @@ TEST_F(RunFailureTest, AFileTheShellCannotStartShowsTheLaunchErrorAndTheWindowSt
   ASSERT_TRUE(program->pickRegion(0));
 
   ASSERT_TRUE(program->click(program->controls().runButton));
-  const HWND box = waitForMessageBox();
-  ASSERT_NE(box, nullptr) << "no message";
-  EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kLaunchFailed));
-
-  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
-  ASSERT_TRUE(windowIsBackInUse());
+  ASSERT_NO_FATAL_FAILURE(answerErrorBox(texts::kLaunchFailed));
   // Active again, the window hands the focus back to the control that had it.
   EXPECT_TRUE(waitUntil([&] { return program->focus() == program->controls().runButton; }));
   EXPECT_EQ(closeWithEsc(), 0);
@@ -182,12 +177,7 @@ TEST_P(LauncherStillRunningTest, IsReportedAndNothingIsStarted) {
   ASSERT_NE(question, nullptr) << "no question";
   ASSERT_TRUE(pressMessageBoxButton(question, IDYES));
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
-  const HWND box = waitForMessageBox();
-  ASSERT_NE(box, nullptr) << "no message";
-  EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kLauncherStillRunning));
-
-  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
-  ASSERT_TRUE(windowIsBackInUse());
+  ASSERT_NO_FATAL_FAILURE(answerErrorBox(texts::kLauncherStillRunning));
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(isListed(kClientImageName));
   EXPECT_EQ(program->processesStarted(), 0u);

@@ -37,11 +37,7 @@ class ShortcutCommandTest : public PelmoraTest {
   // Clicks the shortcut button and answers the error that must come instead of the notice.
   void makeShortcutAndExpectTheError() {
     ASSERT_TRUE(program_->click(program_->controls().shortcutButton));
-    const HWND box = waitForMessageBox();
-    ASSERT_NE(box, nullptr) << "no message";
-    EXPECT_THAT(readMessageBox(box), IsErrorBox(texts::kShortcutFailed));
-    ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
-    ASSERT_TRUE(windowIsBackInUse());
+    ASSERT_NO_FATAL_FAILURE(answerErrorBox(texts::kShortcutFailed));
   }
 };
 
