@@ -9,8 +9,8 @@
 #include "win/files.h"
 #include "win/message_box.h"
 #include "win/processes.h"
+#include "win/program_start.h"
 #include "win/registry.h"
-#include "win/shell_execute.h"
 #include "win/shell_folders.h"
 #include "win/shortcut.h"
 #include "win/typed_keys.h"
@@ -87,11 +87,8 @@ bool LiveOperations::createShortcutFile(const std::string& fileName, const std::
   return win::createShortcutFile(fileName, targetPath, description, arguments, workingDirectory);
 }
 
-bool LiveOperations::shellExecute(std::optional<std::int32_t> verbCode, const std::string& file,
-                                  const std::optional<std::string>& parameters,
-                                  const std::optional<std::string>& directory,
-                                  std::optional<std::int32_t> showModeCode) {
-  return win::shellExecute(verbCode, file, parameters, directory, showModeCode);
+bool LiveOperations::startProgram(const std::string& file, const std::string& arguments) {
+  return win::startProgram(file, arguments);
 }
 
 std::string LiveOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {

@@ -1,6 +1,6 @@
 // Measures the program against the floor under Wine, in interleaved runs, and prints a table:
 // start (CreateProcess to the main window visible), peak working set, and the run button's
-// click to the launcher having started against a bare ShellExecuteA of the same file. The styled
+// click to the launcher having started against a bare CreateProcessA of the same file. The styled
 // floor's start and working set follow, for what the program's manifest and texts cost by
 // themselves.
 //
@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <ole2.h>
 #include <psapi.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,12 +141,19 @@ double measureClickToLaunch(const std::string& program, HANDLE startedEvent) {
   return elapsed;
 }
 
-double measureBareShellExecute(const std::string& launcher, HANDLE startedEvent) {
+double measureBareCreateProcess(const std::string& launcher, HANDLE startedEvent) {
   ResetEvent(startedEvent);
   const double t0 = nowMs();
-  const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteA(nullptr, nullptr, launcher.c_str(), "--setregion=CN", "", SW_SHOWNORMAL));
-  if (result <= 32) fail("ShellExecuteA");
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  std::string commandLine = "\"" + launcher + "\" --setregion=CN";
+  if (!CreateProcessA(launcher.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started)) {
+    fail("CreateProcessA");
+  }
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
   return waitForLauncher(startedEvent, t0);
 }
 
@@ -235,7 +241,7 @@ int main(int argc, char** argv) {
           if (run >= 0) click.push_back(t);
         },
         [&] {
-          const double t = measureBareShellExecute(launcher, startedEvent);
+          const double t = measureBareCreateProcess(launcher, startedEvent);
           if (run >= 0) bare.push_back(t);
         },
     };
@@ -250,7 +256,7 @@ int main(int argc, char** argv) {
   std::printf("|---|---|---|---|---|---|\n");
   printRow("start: CreateProcess to main window visible", "ms", programStart, "floor", floorStart, 1.10);
   printRow("peak working set", "KiB", programPeak, "floor", floorPeak, 1.25);
-  printRow("run click to launcher started", "ms", click, "bare ShellExecuteA", bare, 1.50);
+  printRow("run click to launcher started", "ms", click, "bare CreateProcessA", bare, 1.50);
   printRow("start, against the floor with the program's manifest and a Chinese caption", "ms", programStart,
            "styled floor", styledStart, 0);
   printRow("peak working set, against the same", "KiB", programPeak, "styled floor", styledPeak, 0);

@@ -69,11 +69,9 @@ class Operations {
                                   const std::optional<std::string>& description,
                                   const std::optional<std::string>& arguments,
                                   const std::optional<std::string>& workingDirectory) = 0;
-  // True when the shell started the file; it does not wait for the started program.
-  virtual bool shellExecute(std::optional<std::int32_t> verbCode, const std::string& file,
-                            const std::optional<std::string>& parameters,
-                            const std::optional<std::string>& directory,
-                            std::optional<std::int32_t> showModeCode) = 0;
+  // Starts the program file itself with those arguments, in this process's current directory;
+  // true when it started. It does not wait for the started program.
+  virtual bool startProgram(const std::string& file, const std::string& arguments) = 0;
   // The chosen item's path; empty when cancelled or when the item has no file-system path.
   virtual std::string browseForFile(const std::string& title, std::optional<bool> includeFiles) = 0;
 };

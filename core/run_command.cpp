@@ -73,8 +73,7 @@ void onRunWithSelectedServer(Operations& ops) {
   }
 
   if (choice->region) {
-    const bool started =
-        ops.shellExecute(std::nullopt, choice->location, choice->region->launchSwitch, std::nullopt, std::nullopt);
+    const bool started = ops.startProgram(choice->location, choice->region->launchSwitch);
     if (!started) {
       // Ending now would leave the user with nothing started and no word why.
       ops.showMessage(kLaunchFailed, errorStyle, messages::errorTitle, WindowHandle{});

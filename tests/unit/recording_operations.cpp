@@ -11,10 +11,6 @@ std::string optionalText(const std::optional<std::string>& text) {
   return text ? "\"" + *text + "\"" : "-";
 }
 
-std::string optionalNumber(std::optional<std::int32_t> number) {
-  return number ? std::to_string(*number) : "-";
-}
-
 std::string yesNo(bool value) {
   return value ? "true" : "false";
 }
@@ -150,12 +146,8 @@ bool RecordingOperations::createShortcutFile(const std::string& fileName, const 
   return shortcutSaves;
 }
 
-bool RecordingOperations::shellExecute(std::optional<std::int32_t> verbCode, const std::string& file,
-                                       const std::optional<std::string>& parameters,
-                                       const std::optional<std::string>& directory,
-                                       std::optional<std::int32_t> showModeCode) {
-  record("shellExecute(" + optionalNumber(verbCode) + ", \"" + file + "\", " + optionalText(parameters) + ", " +
-         optionalText(directory) + ", " + optionalNumber(showModeCode) + ")");
+bool RecordingOperations::startProgram(const std::string& file, const std::string& arguments) {
+  record("startProgram(\"" + file + "\", \"" + arguments + "\")");
   return launchSucceeds;
 }
 

@@ -67,9 +67,7 @@ class RecordingOperations final : public Operations {
   bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                           const std::optional<std::string>& description, const std::optional<std::string>& arguments,
                           const std::optional<std::string>& workingDirectory) override;
-  bool shellExecute(std::optional<std::int32_t> verbCode, const std::string& file,
-                    const std::optional<std::string>& parameters, const std::optional<std::string>& directory,
-                    std::optional<std::int32_t> showModeCode) override;
+  bool startProgram(const std::string& file, const std::string& arguments) override;
   std::string browseForFile(const std::string& title, std::optional<bool> includeFiles) override;
 
   // The calls whose line starts with this operation name.

@@ -50,7 +50,7 @@ TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
                             "getSelectedRegionIndex()",
                             "isProcessRunning(\"Battle.net Launcher.exe\", false)",
                             "isProcessRunning(\"Battle.net.exe\", false)",
-                            "shellExecute(-, \"" + kLauncherLocation + "\", \"" + switches[region] + "\", -, -)",
+                            "startProgram(\"" + kLauncherLocation + "\", \"" + switches[region] + "\")",
                             "delayMilliseconds(100)", "endProgram(0)"));
     EXPECT_THAT(ops.messages, IsEmpty());
   }
@@ -99,7 +99,7 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   const std::size_t ask = positionOf(ops, "showMessage(");
   const std::size_t terminate = positionOf(ops, "terminateProcessById(");
   const std::size_t wait = positionOf(ops, "waitForProcessesToEnd(");
-  const std::size_t launch = positionOf(ops, "shellExecute(");
+  const std::size_t launch = positionOf(ops, "startProgram(");
   EXPECT_THAT(callsBetween(ops, 0, ask),
               Contains(::testing::StartsWith("isProcessRunning(")).Times(GetParam().foundByFirstLookup ? 1 : 2));
   EXPECT_THAT(callsBetween(ops, positionOf(ops, "isProcessRunning("), ask), Contains("discardTypedKeys()"));
@@ -111,7 +111,7 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
               ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
                           "isProcessRunning(\"Battle.net.exe\", false)"));
   EXPECT_THAT(callsBetween(ops, launch, ops.calls.size()),
-              ElementsAre("shellExecute(-, \"" + kLauncherLocation + "\", \"--setregion=US\", -, -)",
+              ElementsAre("startProgram(\"" + kLauncherLocation + "\", \"--setregion=US\")",
                           "delayMilliseconds(100)", "endProgram(0)"));
 }
 
@@ -124,7 +124,7 @@ TEST_P(WithRunningLauncher, NoTouchesNothing) {
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kQuestion + "\")");
     EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
     EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
-    EXPECT_THAT(ops.callsOf("shellExecute"), IsEmpty());
+    EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
     EXPECT_FALSE(ops.ended);
   }
 }
@@ -164,8 +164,8 @@ TEST(OnRunWithSelectedServer, WaitsOnlyForTheProcessesItCouldEnd) {
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), ElementsAre("waitForProcessesToEnd([33], 5000)"));
-  EXPECT_THAT(ops.callsOf("shellExecute"),
-              ElementsAre("shellExecute(-, \"" + kLauncherLocation + "\", \"--setregion=KR\", -, -)"));
+  EXPECT_THAT(ops.callsOf("startProgram"),
+              ElementsAre("startProgram(\"" + kLauncherLocation + "\", \"--setregion=KR\")"));
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
 
@@ -205,7 +205,7 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
     EXPECT_EQ(ops.calls[pause + 1], "isProcessRunning(\"Battle.net Launcher.exe\", false)");
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kStillRunning + "\")");
     EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow), ShowedError(kStillRunning)));
-    EXPECT_THAT(ops.callsOf("shellExecute"), IsEmpty());
+    EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
     EXPECT_FALSE(ops.ended);
   }
 }
