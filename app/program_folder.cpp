@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "win/ansi_code_page.h"
+#include "win/last_backslash.h"
+
 namespace pelmora::app {
 namespace {
 
@@ -24,21 +27,14 @@ std::string programPath() {
 
 }  // namespace
 
-std::optional<std::string> folderOfPath(std::string_view path) {
-  std::optional<std::size_t> lastBackslash;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
-      ++i;  // the trail byte belongs to this character
-    } else if (path[i] == '\\') {
-      lastBackslash = i;
-    }
-  }
-  if (!lastBackslash) return std::nullopt;
-  return std::string(path.substr(0, *lastBackslash));
+std::optional<std::string> folderOfPath(std::string_view path, const win::DoubleByteCodePage& codePage) {
+  const std::optional<std::size_t> separator = win::lastBackslash(path, codePage);
+  if (!separator) return std::nullopt;
+  return std::string(path.substr(0, *separator));
 }
 
 void useProgramFolderAsCurrentDirectory() {
-  if (const auto folder = folderOfPath(programPath())) SetCurrentDirectoryA(folder->c_str());
+  if (const auto folder = folderOfPath(programPath(), win::AnsiCodePage())) SetCurrentDirectoryA(folder->c_str());
 }
 
 }  // namespace pelmora::app

@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/support/cp936.h"
+#include "tests/support/test_code_page_936.h"
 
 namespace pelmora::app {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 using pelmora::testing::cp936;
 
 TEST(ProgramFolderTest, theFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn) {
-  ASSERT_EQ(GetACP(), 936u) << "the test needs the code page the program's users have";
+  const testing::TestCodePage936 codePage;
   struct Case {
     std::string path;
     std::optional<std::string> folder;
@@ -30,7 +29,7 @@ TEST(ProgramFolderTest, theFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn)
       {"Pelmora.exe", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(folderOfPath(c.path), c.folder) << c.path;
+    EXPECT_EQ(folderOfPath(c.path, codePage), c.folder) << c.path;
   }
 }
 

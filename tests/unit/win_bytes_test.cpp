@@ -1,9 +1,13 @@
 // The byte-level parts of the Windows services, which need no Windows to be proven.
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/cp936.h"
 #include "tests/support/test_code_page_936.h"
 #include "win/image_name.h"
+#include "win/last_backslash.h"
 #include "win/registry_path.h"
 #include "win/shortcut_file_name.h"
 
@@ -11,6 +15,33 @@ namespace pelmora::win {
 namespace {
 
 using pelmora::testing::cp936;
+
+TEST(LastBackslash, IsTheLastThatIsACharacterOfItsOwn) {
+  struct Case {
+    std::string text;
+    std::optional<std::size_t> at;
+  };
+  const Case cases[] = {
+      {"C:\\Games\\Pelmora.exe", 8},
+      {"C:\\", 2},
+      {"Pelmora.exe", std::nullopt},
+      {"", std::nullopt},
+      // "\x81\x5C" (乗) ends in the backslash's byte: it is one character.
+      {"C:\\d\\\x81\x5C.exe", 4},
+      {"C:\\\x81\x5C\\P.exe", 5},
+      {"\x81\x5C", std::nullopt},
+      // 0x80 and 0xFF lead nothing: the backslash after them is one.
+      {"A\x80\\B", 2},
+      {"A\xFF\\B", 2},
+      // A lead byte with nothing after it, or a zero, ends the text.
+      {"A\\B\x95", 1},
+      {std::string("A\\B\x95\0\\C", 7), 1},
+  };
+  const testing::TestCodePage936 codePage;
+  for (const Case& c : cases) {
+    EXPECT_EQ(lastBackslash(c.text, codePage), c.at) << c.text;
+  }
+}
 
 TEST(SplitRegistryPath, AtTheLastBackslashThatIsACharacterOfItsOwn) {
   struct Case {
