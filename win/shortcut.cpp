@@ -1,11 +1,13 @@
 #include "win/shortcut.h"
 
-#include <climits>
+#include <optional>
 
 #include <windows.h>
+#include <objidl.h>
 #include <shlobj.h>
 #include <wrl/client.h>
 
+#include "win/file_replace.h"
 #include "win/shortcut_file_name.h"
 
 namespace pelmora::win {
@@ -13,16 +15,28 @@ namespace {
 
 using Microsoft::WRL::ComPtr;
 
-// IPersistFile::Save takes UTF-16. Each byte of the ANSI name makes at most one UTF-16 unit, so the
-// room is sized from the name itself.
-std::optional<std::wstring> wideFromAnsi(const std::string& text) {
-  if (text.size() >= INT_MAX) return std::nullopt;
-  std::wstring wide(text.size() + 1, L'\0');
-  const int written =
-      MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  if (written <= 0) return std::nullopt;
-  wide.resize(static_cast<std::size_t>(written) - 1);
-  return wide;
+// The link as the bytes of a .lnk file. The link object would save itself to a file by name too,
+// and then write through whatever link a program of the user has put at that name.
+std::optional<std::string> savedBytesOf(IShellLinkA& link) {
+  ComPtr<IPersistStream> persist;
+  ComPtr<IStream> stream;
+  if (FAILED(link.QueryInterface(IID_PPV_ARGS(&persist))) || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
+      FAILED(persist->Save(stream.Get(), TRUE))) {
+    return std::nullopt;
+  }
+  STATSTG status{};
+  HGLOBAL memory = nullptr;
+  if (FAILED(stream->Stat(&status, STATFLAG_NONAME)) || FAILED(GetHGlobalFromStream(stream.Get(), &memory))) {
+    return std::nullopt;
+  }
+  // The memory may be larger than what was written into it.
+  const SIZE_T size = static_cast<SIZE_T>(status.cbSize.QuadPart);
+  if (size > GlobalSize(memory)) return std::nullopt;
+  const auto* bytes = static_cast<const char*>(GlobalLock(memory));
+  if (!bytes) return std::nullopt;
+  std::string saved(bytes, size);
+  GlobalUnlock(memory);
+  return saved;
 }
 
 }  // namespace
@@ -32,8 +46,6 @@ bool createShortcutFile(const std::string& fileName, const std::string& targetPa
                         const std::optional<std::string>& workingDirectory) {
   ComPtr<IShellLinkA> link;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)))) return false;
-  ComPtr<IPersistFile> file;
-  if (FAILED(link.As(&file))) return false;
 
   // A link without its target would be saved, and start nothing: that is a failure. Any other
   // setter that fails leaves its property out and the link is saved all the same. A left-out
@@ -44,9 +56,10 @@ bool createShortcutFile(const std::string& fileName, const std::string& targetPa
   if (arguments) link->SetArguments(arguments->c_str());
   if (workingDirectory) link->SetWorkingDirectory(workingDirectory->c_str());
 
-  // Save replaces a file of that name without asking.
-  const std::optional<std::wstring> name = wideFromAnsi(completeShortcutFileName(fileName));
-  return name && SUCCEEDED(file->Save(name->c_str(), TRUE));
+  const std::optional<std::string> bytes = savedBytesOf(*link.Get());
+  // The desktop folder is the user's, and any program of the user can put a link there under a
+  // shortcut's name: the file is written at its name, replacing what is there, a link included.
+  return bytes && replaceFileAt(completeShortcutFileName(fileName), *bytes);
 }
 
 }  // namespace pelmora::win

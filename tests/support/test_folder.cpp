@@ -17,7 +17,11 @@ std::string temporaryFolder() {
 void removeTree(const std::string& path) {
   for (const std::string& name : namesIn(path)) {
     const std::string child = path + "\\" + name;
-    if (isFolder(child)) {
+    const DWORD attributes = GetFileAttributesA(child.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      // A link goes, not what it leads to.
+      if (!RemoveDirectoryA(child.c_str())) DeleteFileA(child.c_str());
+    } else if (isFolder(child)) {
       removeTree(child);
     } else {
       // A read-only file can't be deleted as it is.

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shlobj.h>
@@ -13,6 +14,7 @@
 #include "core/text.h"
 #include "tests/support/files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/unix_links.h"
 #include "win/shortcut.h"
 #include "tests/support/cp936.h"
 
@@ -22,9 +24,15 @@ namespace {
 using pelmora::testing::cp936;
 
 using Microsoft::WRL::ComPtr;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using testing::isFile;
 using testing::isFolder;
+using testing::namesIn;
+using testing::PlantedLink;
+using testing::readFile;
 using testing::TestFolder;
+using testing::writeFile;
 
 // Link flags of the file header (at offset 0x14) that tell which strings the file holds.
 constexpr std::uint32_t kHasName = 0x04;
@@ -181,6 +189,52 @@ TEST_F(ShortcutFile, ASaveThatCantBeMadeGivesFalse) {
   }
   EXPECT_FALSE(isFolder(folder_ / "missing"));
   EXPECT_TRUE(isFolder(folder_ / "taken.lnk"));
+  // Nothing of the attempt stays behind.
+  EXPECT_THAT(namesIn(folder_.path()), UnorderedElementsAre(cp936("战网"), "taken.lnk"));
+}
+
+// Any program of the user's can put a link on the desktop under a shortcut's name. The shortcut
+// takes the name's place; what the link leads to is never written, nor made.
+TEST_F(ShortcutFile, ALinkAtTheNameIsReplacedAndWhatItLeadsToIsLeftAlone) {
+  const std::string desktop = folder_.makeFolder("Desktop");
+  const std::string elsewhere = folder_.makeFolder("elsewhere");
+  ASSERT_TRUE(writeFile(elsewhere + "\\file.txt", "the user's file"));
+  ASSERT_TRUE(writeFile(elsewhere + "\\second name.txt", "another file of the user's"));
+  const PlantedLink toAFile(desktop, cp936("暴雪战网 欧服.lnk"), "../elsewhere/file.txt");
+  const PlantedLink toNothing(desktop, cp936("暴雪战网 美服.lnk"), "../elsewhere/made.txt");
+  ASSERT_TRUE(toAFile.planted() && toNothing.planted());
+  ASSERT_TRUE(CreateHardLinkA((desktop + cp936("\\暴雪战网 国服.lnk")).c_str(),
+                              (elsewhere + "\\second name.txt").c_str(), nullptr));
+
+  for (const char* region : {"欧服", "美服", "国服"}) {
+    SCOPED_TRACE(region);
+    const std::string name = desktop + cp936("\\暴雪战网 ") + cp936(region);
+    ASSERT_TRUE(createShortcutFile(name, target_, cp936("描述"), "--setregion=EU", std::nullopt));
+    EXPECT_EQ(GetFileAttributesA((name + ".lnk").c_str()) & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY),
+              0u);
+    const std::optional<ReadBack> read = readShortcut(name + ".lnk");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->path, target_);
+  }
+  EXPECT_EQ(readFile(elsewhere + "\\file.txt"), "the user's file");
+  EXPECT_EQ(readFile(elsewhere + "\\second name.txt"), "another file of the user's");
+  EXPECT_THAT(namesIn(elsewhere), UnorderedElementsAre("file.txt", "second name.txt"));
+  EXPECT_THAT(namesIn(desktop),
+              UnorderedElementsAre(cp936("暴雪战网 欧服.lnk"), cp936("暴雪战网 美服.lnk"), cp936("暴雪战网 国服.lnk")));
+}
+
+// A desktop folder that is itself a link to another folder is the user's choice: the shortcut goes
+// there, as into any desktop.
+TEST_F(ShortcutFile, ADesktopThatLeadsToAnotherFolderTakesTheShortcut) {
+  const std::string real = folder_.makeFolder("real desktop");
+  const PlantedLink desktop(folder_.path(), "Desktop", "real desktop");
+  ASSERT_TRUE(desktop.planted());
+  ASSERT_TRUE(createShortcutFile(folder_ / cp936("Desktop\\暴雪战网 亚服"), target_, cp936("描述"), "--setregion=KR",
+                                 std::nullopt));
+  EXPECT_THAT(namesIn(real), ElementsAre(cp936("暴雪战网 亚服.lnk")));
+  const std::optional<ReadBack> read = readShortcut(real + cp936("\\暴雪战网 亚服.lnk"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->arguments, "--setregion=KR");
 }
 
 TEST_F(ShortcutFile, WithoutOleOnTheThreadNothingIsWritten) {
