@@ -34,10 +34,19 @@ UniqueFileHandle takeSnapshot(DWORD flags) {
   }
 }
 
-// Walks a fresh snapshot in its own order and hands the ID of each entry of that image name to
-// visit, until visit returns false. Nothing is visited when no snapshot can be taken.
+// Whether the process runs in this process's own session (see processes.h).
+bool isInOwnSession(ProcessId processId, const SessionLookup& sessionOf) {
+  const std::optional<std::uint32_t> own = sessionOf(GetCurrentProcessId());
+  if (!own) return true;
+  return sessionOf(processId) == own;
+}
+
+// Walks a fresh snapshot in its own order and hands the ID of each entry of that image name in
+// this session to visit, until visit returns false. Nothing is visited when no snapshot can be
+// taken.
 template <typename Visit>
-void forEachProcessNamed(DWORD snapshotFlags, const std::string& imageName, bool caseSensitive, Visit visit) {
+void forEachOwnProcessNamed(DWORD snapshotFlags, const std::string& imageName, bool caseSensitive,
+                            const SessionLookup& sessionOf, Visit visit) {
   const UniqueFileHandle snapshot = takeSnapshot(snapshotFlags);
   if (!snapshot) return;
   const AnsiCodePage codePage;
@@ -45,31 +54,40 @@ void forEachProcessNamed(DWORD snapshotFlags, const std::string& imageName, bool
   entry.dwSize = sizeof(entry);
   for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
     const std::string listed = textFromBytes(entry.szExeFile, sizeof(entry.szExeFile));
-    if (imageNamesEqual(imageName, listed, caseSensitive, codePage) && !visit(entry.th32ProcessID)) return;
+    if (!imageNamesEqual(imageName, listed, caseSensitive, codePage)) continue;
+    if (isInOwnSession(entry.th32ProcessID, sessionOf) && !visit(entry.th32ProcessID)) return;
   }
 }
 
 }  // namespace
 
-bool isProcessRunning(const std::string& imageName, bool caseSensitive) {
+std::optional<std::uint32_t> sessionOfProcess(ProcessId processId) {
+  DWORD session = 0;
+  if (!ProcessIdToSessionId(processId, &session)) return std::nullopt;
+  return session;
+}
+
+bool isProcessRunning(const std::string& imageName, bool caseSensitive, const SessionLookup& sessionOf) {
   bool running = false;
-  forEachProcessNamed(kSnapshotForRunning, imageName, caseSensitive, [&](ProcessId) {
+  forEachOwnProcessNamed(kSnapshotForRunning, imageName, caseSensitive, sessionOf, [&](ProcessId) {
     running = true;
     return false;
   });
   return running;
 }
 
-std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive) {
+std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive,
+                                      const SessionLookup& sessionOf) {
   std::vector<ProcessId> ids;
-  forEachProcessNamed(kSnapshotForIds, imageName, caseSensitive, [&](ProcessId id) {
+  forEachOwnProcessNamed(kSnapshotForIds, imageName, caseSensitive, sessionOf, [&](ProcessId id) {
     ids.push_back(id);
     return true;
   });
   return ids;
 }
 
-bool terminateProcessById(ProcessId processId) {
+bool terminateProcessById(ProcessId processId, const SessionLookup& sessionOf) {
+  if (!isInOwnSession(processId, sessionOf)) return false;
   // The rights to end the process and to wait for its end, as the caller goes on to do both.
   const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
   // A process that has ended already is not ended again: Wine would accept that request too, and

@@ -1,7 +1,10 @@
 #pragma once
-// Finding running programs by image name, and ending them.
+// Finding running programs by image name, and ending them: the caller's own, in its own Windows
+// session.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +12,27 @@
 
 namespace pelmora::win {
 
+// The Windows session a process runs in; nothing when Windows can't tell.
+std::optional<std::uint32_t> sessionOfProcess(ProcessId processId);
+// How the services learn a process's session: sessionOfProcess, unless a test says otherwise.
+using SessionLookup = std::function<std::optional<std::uint32_t>(ProcessId)>;
+
+// The process list holds every session's processes: on a PC shared through fast user switching,
+// another user's launcher runs in their session. It is not the one this user's new start hands
+// over to, and not this user's to end (nor to be asked about). So the services count, find and end
+// only processes of this process's own session; one whose session can't be read is not counted.
+// (When this process's own session can't be read, every process counts, as it would on a PC
+// without sessions.)
+
 // Whether the process list holds an entry of that image name; false also when it can't be read.
-bool isProcessRunning(const std::string& imageName, bool caseSensitive);
+bool isProcessRunning(const std::string& imageName, bool caseSensitive,
+                      const SessionLookup& sessionOf = sessionOfProcess);
 // Every process of that image name, in the order the process list gives them.
-std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive);
-// Asks Windows to end the running process with exit code 0; true when it accepted, false for ID 0
-// and for a process that has already ended. Does not wait.
-bool terminateProcessById(ProcessId processId);
+std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive,
+                                      const SessionLookup& sessionOf = sessionOfProcess);
+// Asks Windows to end the running process with exit code 0; true when it accepted, false for ID 0,
+// for a process that has already ended and for one of another session. Does not wait.
+bool terminateProcessById(ProcessId processId, const SessionLookup& sessionOf = sessionOfProcess);
 // Waits until every listed process has ended, at most the given time in all; true when all have.
 bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds);
 

@@ -86,6 +86,7 @@ void RecordingOperations::delayMilliseconds(std::int32_t milliseconds) {
 
 bool RecordingOperations::matches(const FakeProcess& process, const std::string& imageName,
                                   bool caseSensitive) const {
+  if (process.inAnotherSession) return false;
   if (caseSensitive) return process.imageName == imageName;
   return std::ranges::equal(process.imageName, imageName, {}, foldAscii, foldAscii);
 }
@@ -107,6 +108,9 @@ std::vector<ProcessId> RecordingOperations::findProcessIds(const std::string& im
 bool RecordingOperations::terminateProcessById(ProcessId processId) {
   record("terminateProcessById(" + std::to_string(processId) + ")");
   if (std::ranges::find(unkillable, processId) != unkillable.end()) return false;
+  if (std::ranges::any_of(processes, [&](const FakeProcess& p) { return p.id == processId && p.inAnotherSession; })) {
+    return false;
+  }
   if (std::ranges::find(endingByThemselves, processId) != endingByThemselves.end()) {
     std::erase_if(processes, [&](const FakeProcess& p) { return p.id == processId; });
     return false;

@@ -15,6 +15,8 @@ namespace pelmora::testing {
 struct FakeProcess {
   std::string imageName;
   ProcessId id;
+  // Another Windows user's: the process services neither count, find nor end it.
+  bool inAnotherSession = false;
 };
 
 struct ShownMessage {

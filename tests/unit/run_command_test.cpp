@@ -157,6 +157,22 @@ TEST(OnRunWithSelectedServer, YesEndsEveryProcessOfBothNames) {
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
 
+// Another Windows user's launcher, in their own session, is not this user's: nothing is asked or
+// ended, and this user's launcher starts in the region chosen.
+TEST(OnRunWithSelectedServer, ALauncherOfAnotherSessionAloneStartsTheNewOneWithoutAsking) {
+  RecordingOperations ops = readyForCommand(3);
+  ops.processes = {{"Battle.net Launcher.exe", 22, true}, {"Battle.net.exe", 33, true}};
+  onRunWithSelectedServer(ops);
+  EXPECT_THAT(ops.calls,
+              ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
+                          "getSelectedRegionIndex()", "isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                          "isProcessRunning(\"Battle.net.exe\", false)",
+                          "startProgram(\"" + kLauncherLocation + "\", \"--setregion=EU\")", "delayMilliseconds(100)",
+                          "endProgram(0)"));
+  EXPECT_THAT(ops.messages, IsEmpty());
+  EXPECT_EQ(ops.processes.size(), 2u);
+}
+
 TEST(OnRunWithSelectedServer, WaitsOnlyForTheProcessesItCouldEnd) {
   RecordingOperations ops = readyForCommand(1);
   ops.processes = {{"Battle.net Launcher.exe", 22}, {"Battle.net.exe", 33}};

@@ -2,6 +2,7 @@
 // helper program that idles, started under the launcher's image names.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,53 @@ TEST_F(Processes, TheWaitForTheEndIsBoundedByOneDeadlineForAll) {
   EXPECT_TRUE(a.hasEnded(0));
   EXPECT_TRUE(b.hasEnded(0));
   EXPECT_FALSE(waitForProcessesToEnd({a.id(), c.id()}, 100));
+}
+
+// Wine runs every process in one session, so the real lookup sees only this one; another user's
+// session is told to the services through their lookup.
+TEST_F(Processes, OurOwnProcessesAreInOurOwnSession) {
+  const RunningHelper helper(folder_.path(), "Battle.net.exe");
+  const std::optional<std::uint32_t> own = sessionOfProcess(GetCurrentProcessId());
+  ASSERT_TRUE(own) << "Windows (or Wine) does not tell this process's session";
+  EXPECT_EQ(sessionOfProcess(helper.id()), own);
+  EXPECT_THAT(findProcessIds("Battle.net.exe", false), ElementsAre(helper.id()));
+}
+
+TEST_F(Processes, AProcessOfAnotherSessionIsNeitherCountedFoundNorEnded) {
+  ASSERT_TRUE(CreateDirectoryA((folder_ / "theirs").c_str(), nullptr));
+  const RunningHelper theirs(folder_ / "theirs", "Battle.net.exe");
+  const RunningHelper unknown(folder_.path(), "Battle.net Launcher.exe");
+  const auto sessions = [&](ProcessId id) -> std::optional<std::uint32_t> {
+    if (id == theirs.id()) return 7;              // another user's session
+    if (id == unknown.id()) return std::nullopt;  // a session that can't be read
+    return sessionOfProcess(id);
+  };
+  for (const char* name : {"Battle.net.exe", "Battle.net Launcher.exe"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(isProcessRunning(name, false, sessions));
+    EXPECT_THAT(findProcessIds(name, false, sessions), IsEmpty());
+  }
+  EXPECT_FALSE(terminateProcessById(theirs.id(), sessions));
+  EXPECT_FALSE(terminateProcessById(unknown.id(), sessions));
+  EXPECT_FALSE(theirs.hasEnded(200));
+  EXPECT_FALSE(unknown.hasEnded(0));
+
+  // Ours beside theirs is counted, found and ended as ever.
+  const RunningHelper ours(folder_.path(), "Battle.net.exe");
+  EXPECT_TRUE(isProcessRunning("Battle.net.exe", false, sessions));
+  EXPECT_THAT(findProcessIds("Battle.net.exe", false, sessions), ElementsAre(ours.id()));
+  EXPECT_TRUE(terminateProcessById(ours.id(), sessions));
+  EXPECT_TRUE(ours.hasEnded());
+}
+
+// Where this process's own session can't be read, no process has a session to compare: every
+// process counts, as on a system without sessions.
+TEST_F(Processes, WithoutASessionOfOurOwnEveryProcessCounts) {
+  const RunningHelper helper(folder_.path(), "Battle.net.exe");
+  const auto noSessions = [](ProcessId) -> std::optional<std::uint32_t> { return std::nullopt; };
+  EXPECT_TRUE(isProcessRunning("Battle.net.exe", false, noSessions));
+  EXPECT_THAT(findProcessIds("Battle.net.exe", false, noSessions), ElementsAre(helper.id()));
+  EXPECT_TRUE(terminateProcessById(helper.id(), noSessions));
 }
 
 TEST(AnsiCodePage, UpperCasesTwoByteCharactersAsWindowsDoes) {
