@@ -7,6 +7,7 @@
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/built_programs.h"
 #include "tests/support/files.h"
+#include "tests/support/unix_links.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
@@ -20,6 +21,9 @@ using ::testing::UnorderedElementsAre;
 using testing::isFolder;
 using testing::namesIn;
 using testing::pelmoraFolder;
+using testing::PlantedLink;
+using testing::readFile;
+using testing::writeFile;
 
 class ShortcutCommandTest : public PelmoraTest {
  protected:
@@ -98,6 +102,56 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(isFolder(inTheWay));
   EXPECT_THAT(namesIn(desktopPath()), ElementsAre(cp936("暴雪战网 欧服.lnk")));
+}
+
+// Any program of the user's can put links on the desktop under the shortcuts' names. Each shortcut
+// takes its name's place; nothing is written, or made, where a link leads.
+TEST_F(ShortcutCommandTest, LinksUnderTheShortcutsNamesAreReplacedAndWhatTheyLeadToIsLeftAlone) {
+  const std::string launcher = installLauncher();
+  const std::string elsewhere = folder_.makeFolder("elsewhere");
+  ASSERT_TRUE(writeFile(elsewhere + "\\file.txt", "the user's file"));
+  ASSERT_TRUE(writeFile(elsewhere + "\\second name.txt", "another file of the user's"));
+  const PlantedLink toAFile(desktopPath(), kRegions[3].shortcutName + ".lnk", "../elsewhere/file.txt");
+  const PlantedLink toNothing(desktopPath(), kRegions[2].shortcutName + ".lnk", "../elsewhere/made.txt");
+  ASSERT_TRUE(toAFile.planted() && toNothing.planted());
+  ASSERT_TRUE(CreateHardLinkA((desktopPath() + "\\" + kRegions[0].shortcutName + ".lnk").c_str(),
+                              (elsewhere + "\\second name.txt").c_str(), nullptr));
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+
+  for (const Region& region : {kRegions[3], kRegions[2], kRegions[0]}) {
+    SCOPED_TRACE(region.listText);
+    ASSERT_TRUE(program->pickRegion(region.index));
+    ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
+    const auto shortcut = readShortcutFile(desktopPath() + "\\" + region.shortcutName + ".lnk");
+    ASSERT_TRUE(shortcut) << "not a shortcut the shell can load";
+    EXPECT_EQ(shortcut->target, launcher);
+    EXPECT_EQ(shortcut->arguments, region.launchSwitch);
+  }
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_EQ(readFile(elsewhere + "\\file.txt"), "the user's file");
+  EXPECT_EQ(readFile(elsewhere + "\\second name.txt"), "another file of the user's");
+  EXPECT_THAT(namesIn(elsewhere), UnorderedElementsAre("file.txt", "second name.txt"));
+}
+
+// A desktop folder that is a link to another folder is the user's own choice, and takes the
+// shortcut as any desktop does.
+TEST_F(ShortcutCommandTest, ADesktopThatLeadsToAnotherFolderTakesTheShortcut) {
+  const std::string launcher = installLauncher();
+  const std::string real = folder_.makeFolder("real desktop");
+  const PlantedLink linked(folder_.path(), "linked desktop", "real desktop");
+  ASSERT_TRUE(linked.planted());
+  useDesktopFolder("linked desktop");
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(1));
+
+  ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_THAT(namesIn(real), ElementsAre(kRegions[1].shortcutName + ".lnk"));
+  const auto shortcut = readShortcutFile(real + "\\" + kRegions[1].shortcutName + ".lnk");
+  ASSERT_TRUE(shortcut) << "not a shortcut the shell can load";
+  EXPECT_EQ(shortcut->target, launcher);
 }
 
 // Without a desktop folder there is nowhere to put the shortcut: it must not land in the current
