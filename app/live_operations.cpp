@@ -13,7 +13,6 @@
 #include "win/registry.h"
 #include "win/shell_folders.h"
 #include "win/shortcut.h"
-#include "win/typed_keys.h"
 
 namespace pelmora::app {
 
@@ -31,10 +30,6 @@ std::int32_t LiveOperations::getSelectedRegionIndex() {
 
 void LiveOperations::endProgram(std::int32_t exitCode) {
   program_.endProgram(exitCode);
-}
-
-void LiveOperations::discardTypedKeys() {
-  win::discardTypedKeys();
 }
 
 std::string LiveOperations::readRegistryText(std::int32_t rootCode, const std::string& fullPath,
@@ -76,6 +71,10 @@ bool LiveOperations::isExistingFile(const std::string& path) {
   return win::isExistingFile(path);
 }
 
+std::string LiveOperations::shortcutTarget(const std::string& path) {
+  return win::shortcutTarget(path);
+}
+
 std::string LiveOperations::specialFolderPath(std::int32_t folderCode) {
   return win::specialFolderPath(folderCode);
 }
@@ -91,7 +90,7 @@ bool LiveOperations::startProgram(const std::string& file, const std::string& ar
   return win::startProgram(file, arguments);
 }
 
-std::string LiveOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
+std::optional<std::string> LiveOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
   // The dialog disables the program's own top-level windows while it is open: ours is the one.
   const HWND programWindows[] = {window_.handle()};
   return win::browseForFile(title, includeFiles, programWindows);

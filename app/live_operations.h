@@ -17,7 +17,6 @@ class LiveOperations final : public Operations {
   void setLocationText(const std::string& text) override;
   std::int32_t getSelectedRegionIndex() override;
   void endProgram(std::int32_t exitCode) override;
-  void discardTypedKeys() override;
 
   std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                const std::string& fallback) override;
@@ -32,12 +31,13 @@ class LiveOperations final : public Operations {
   bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) override;
 
   bool isExistingFile(const std::string& path) override;
+  std::string shortcutTarget(const std::string& path) override;
   std::string specialFolderPath(std::int32_t folderCode) override;
   bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                           const std::optional<std::string>& description, const std::optional<std::string>& arguments,
                           const std::optional<std::string>& workingDirectory) override;
   bool startProgram(const std::string& file, const std::string& arguments) override;
-  std::string browseForFile(const std::string& title, std::optional<bool> includeFiles) override;
+  std::optional<std::string> browseForFile(const std::string& title, std::optional<bool> includeFiles) override;
 
  private:
   MainWindow& window_;

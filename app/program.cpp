@@ -4,6 +4,7 @@
 
 #include "app/program_folder.h"
 #include "res/texts.h"
+#include "win/fresh_dialog_guard.h"
 
 namespace pelmora::app {
 namespace {
@@ -32,6 +33,9 @@ int Program::run() {
   icons_ = loadWindowIcons(instance_);
 
   if (const auto failure = window_.create(instance_, icons_.big.get(), icons_.small.get(), operations_)) {
+    // Like every box of the program, deaf in its first moments: a key typed at the start is not
+    // meant for it.
+    const win::FreshDialogGuard guard;
     MessageBoxA(nullptr, startFailureText(*failure).c_str(), TEXT_ERROR_TITLE, MB_ICONERROR);
     shutDown();
     return kStartFailureExitCode;

@@ -11,12 +11,18 @@ class Operations;
 
 // What both commands act on: the launcher file and the region.
 struct CommandChoice {
-  std::string location;
-  const ServerRegion* region;  // null for an index that names no row
+  std::string launcher;
+  const ServerRegion& region;
 };
 
-// The location and the region, when the location names an existing file and a region is
-// selected. Otherwise tells the user which is wrong (the location first) and yields nothing.
+// The launcher file that the location names: the location itself, or the file that a shell link
+// there leads to (the link's own arguments are not used). Nothing when that is no existing file,
+// after telling the user so.
+std::optional<std::string> readLauncherFile(Operations& ops);
+
+// The launcher file and the region, when the location names an existing file (readLauncherFile)
+// and the selection is a region of the catalogue. Otherwise tells the user which is wrong (the
+// location first) and yields nothing.
 std::optional<CommandChoice> readCommandChoice(Operations& ops);
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "core/handlers.h"
 #include "core/launcher_location.h"
+#include "core/messages.h"
 #include "core/operations.h"
 #include "core/text.h"
 #include "res/texts.h"
@@ -20,9 +21,17 @@ void onMainWindowCreated(Operations& ops) {
 }
 
 void onLocateLauncher(Operations& ops) {
-  const std::string path = ops.browseForFile(kBrowseTitle, true);
+  const std::optional<std::string> path = ops.browseForFile(kBrowseTitle, true);
   // Cancelling, or an item without a file-system path, leaves the location as it was.
-  if (!isEmptyText(path)) ops.setLocationText(path);
+  if (!path) return;
+  // A folder (Enter on a row meant to open it picks it), a path too long for the ANSI calls or
+  // one that can't be read whole would replace a working location with one that both commands
+  // refuse, or with another file: it is refused now, and the location stays.
+  if (isEmptyText(*path) || !ops.isExistingFile(*path)) {
+    ops.showMessage(messages::invalidLocation, errorStyle, messages::errorTitle, WindowHandle{});
+    return;
+  }
+  ops.setLocationText(*path);
 }
 
 }  // namespace pelmora

@@ -36,14 +36,13 @@ class Operations {
   virtual std::int32_t getSelectedRegionIndex() = 0;  // 0 to 3, or -1 while nothing is selected
   // Shuts the program down and ends the process. The real one never returns.
   virtual void endProgram(std::int32_t exitCode) = 0;
-  // Drops the keys already typed at the program and not yet handled, so that none of them can
-  // answer a question that the user has not seen yet.
-  virtual void discardTypedKeys() = 0;
 
   // The value's text, or a copy of the fallback when it can't be read as a text.
   virtual std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                        const std::string& fallback) = 0;
-  // Modal; returns the answer code (0 OK ... 5 Yes, 6 No). A null owner means none.
+  // Modal; returns the answer code (0 OK ... 5 Yes, 6 No). A null owner means none. A box takes no
+  // key or click in its first moments, so that a press meant for what was there before can't
+  // answer it; once it closes, the window and control that had the keyboard have it again.
   virtual std::int32_t showMessage(const std::string& message, std::uint32_t style,
                                    const std::string& title, WindowHandle owner) = 0;
   virtual WindowHandle mainWindowHandle() = 0;
@@ -62,6 +61,9 @@ class Operations {
   // Whether the path names an existing file; false for a folder, and for a path that Windows
   // can't look up (too long for the ANSI calls, say).
   virtual bool isExistingFile(const std::string& path) = 0;
+  // The path that a shell link file leads to, as the link holds it; empty when the file can't be
+  // read as a link or leads to no file-system path.
+  virtual std::string shortcutTarget(const std::string& path) = 0;
   // The folder's path ending in a backslash, or empty.
   virtual std::string specialFolderPath(std::int32_t folderCode) = 0;
   // Completes the name with ".lnk" when it lacks it, replaces an existing file; true when saved.
@@ -72,8 +74,9 @@ class Operations {
   // Starts the program file itself with those arguments, in this process's current directory;
   // true when it started. It does not wait for the started program.
   virtual bool startProgram(const std::string& file, const std::string& arguments) = 0;
-  // The chosen item's path; empty when cancelled or when the item has no file-system path.
-  virtual std::string browseForFile(const std::string& title, std::optional<bool> includeFiles) = 0;
+  // The chosen item's whole file-system path; the empty text for an item whose path can't be read
+  // whole; nothing when cancelled or when the item has no file-system path (a virtual folder).
+  virtual std::optional<std::string> browseForFile(const std::string& title, std::optional<bool> includeFiles) = 0;
 };
 
 }  // namespace pelmora

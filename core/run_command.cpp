@@ -55,16 +55,18 @@ bool endRunningLauncher(Operations& ops) {
 void onRunWithSelectedServer(Operations& ops) {
   // The choice is checked before anything is touched: a refusal must not leave the user's
   // launcher terminated.
-  const std::optional<CommandChoice> choice = readCommandChoice(ops);
+  std::optional<CommandChoice> choice = readCommandChoice(ops);
   if (!choice) return;
 
   if (launcherIsRunning(ops)) {
-    // Yes is the question's default button: a key typed before the question showed (a second
-    // press of the space bar on this button) would otherwise answer it unseen.
-    ops.discardTypedKeys();
     const std::int32_t answer =
         ops.showMessage(kRestartQuestion, questionStyle, messages::noticeTitle, ops.mainWindowHandle());
     if (answer != answerYes) return;
+    // The question may have waited long: an update or an uninstall may have taken the launcher's
+    // file meanwhile, and the running one would be ended for nothing.
+    std::optional<std::string> launcher = readLauncherFile(ops);
+    if (!launcher) return;
+    choice->launcher = std::move(*launcher);
     if (!endRunningLauncher(ops)) {
       // Started now, the new launcher would only hand over to the old one, in the old region.
       ops.showMessage(kStillRunning, errorStyle, messages::errorTitle, WindowHandle{});
@@ -72,13 +74,10 @@ void onRunWithSelectedServer(Operations& ops) {
     }
   }
 
-  if (choice->region) {
-    const bool started = ops.startProgram(choice->location, choice->region->launchSwitch);
-    if (!started) {
-      // Ending now would leave the user with nothing started and no word why.
-      ops.showMessage(kLaunchFailed, errorStyle, messages::errorTitle, WindowHandle{});
-      return;
-    }
+  if (!ops.startProgram(choice->launcher, choice->region.launchSwitch)) {
+    // Ending now would leave the user with nothing started and no word why.
+    ops.showMessage(kLaunchFailed, errorStyle, messages::errorTitle, WindowHandle{});
+    return;
   }
   ops.delayMilliseconds(kPauseMilliseconds);
   ops.endProgram(0);

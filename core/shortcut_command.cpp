@@ -22,15 +22,13 @@ void onCreateDesktopShortcut(Operations& ops) {
   const std::optional<CommandChoice> choice = readCommandChoice(ops);
   if (!choice) return;
 
-  bool written = true;
-  if (choice->region) {
-    const std::string desktop = ops.specialFolderPath(desktopFolderCode);
-    // Without a desktop folder the bare name would be saved into the current directory, out of
-    // the user's sight.
-    written = !isEmptyText(desktop) &&
-              ops.createShortcutFile(joinTexts(desktop, choice->region->shortcutName), choice->location,
-                                     choice->region->shortcutDescription, choice->region->launchSwitch, std::nullopt);
-  }
+  const ServerRegion& region = choice->region;
+  const std::string desktop = ops.specialFolderPath(desktopFolderCode);
+  // Without a desktop folder the bare name would be saved into the current directory, out of the
+  // user's sight.
+  const bool written = !isEmptyText(desktop) &&
+                       ops.createShortcutFile(joinTexts(desktop, region.shortcutName), choice->launcher,
+                                              region.shortcutDescription, region.launchSwitch, std::nullopt);
   ops.delayMilliseconds(kPauseMilliseconds);
   if (written) {
     ops.showMessage(kShortcutDone, noticeStyle, messages::noticeTitle, WindowHandle{});

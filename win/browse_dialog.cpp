@@ -1,26 +1,28 @@
 #include "win/browse_dialog.h"
 
+#include <climits>
+#include <cwchar>
 #include <vector>
 
 #include <shlobj.h>
+#include <shlwapi.h>
+#include <wrl/client.h>
 
-#include "core/text.h"
+#include "win/fresh_dialog_guard.h"
+#include "win/kept_activation.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::win {
 namespace {
 
-HWND liveWindowOrNone(HWND window) {
-  return IsWindow(window) ? window : nullptr;
-}
+using Microsoft::WRL::ComPtr;
 
 // What the dialog changes about the program's windows, and puts back when it closes: the program's
 // own top-level windows are disabled so that no click reaches them behind the dialog, and the
-// window that was active owns the dialog.
+// window that was active owns the dialog and is active again afterwards.
 class DialogModality {
  public:
-  explicit DialogModality(std::span<const HWND> programWindows)
-      : active_(liveWindowOrNone(GetActiveWindow())), foreground_(GetForegroundWindow()) {
+  explicit DialogModality(std::span<const HWND> programWindows) {
     for (const HWND window : programWindows) {
       if (!IsWindow(window) || GetParent(window)) continue;
       disabled_.push_back({window, IsWindowEnabled(window) != FALSE});
@@ -28,31 +30,84 @@ class DialogModality {
     }
   }
 
+  // Enabled again before the activation is put back: a disabled window can't be activated.
   ~DialogModality() {
     for (const Disabled& d : disabled_) EnableWindow(d.window, d.wasEnabled);
-    if (IsWindow(foreground_)) SetForegroundWindow(foreground_);
-    if (IsWindow(active_)) SetActiveWindow(active_);
   }
 
   DialogModality(const DialogModality&) = delete;
   DialogModality& operator=(const DialogModality&) = delete;
 
-  HWND owner() const { return active_; }
+  HWND owner() const { return activation_.active(); }
 
  private:
   struct Disabled {
     HWND window;
     bool wasEnabled;
   };
-  const HWND active_;
-  const HWND foreground_;
+  const KeptActivation activation_;
   std::vector<Disabled> disabled_;
 };
 
+// The item's file-system path as the shell gives it, in UTF-16, which takes any length; nothing when
+// the item has none (a virtual folder).
+std::optional<std::wstring> shellPathOf(PCIDLIST_ABSOLUTE item) {
+  std::wstring path(32768, L'\0');  // the longest path Windows knows, with its zero
+  if (!SHGetPathFromIDListEx(item, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT)) return std::nullopt;
+  path.resize(wcsnlen(path.c_str(), path.size()));
+  return path;
+}
+
+// The item's name in its folder, as its path spells it; empty when the folder can't tell.
+std::wstring nameInFolderOf(PCIDLIST_ABSOLUTE item) {
+  ComPtr<IShellFolder> folder;
+  PCUITEMID_CHILD child = nullptr;
+  STRRET name{};
+  wchar_t* text = nullptr;
+  if (FAILED(SHBindToParent(item, IID_PPV_ARGS(&folder), &child)) ||
+      FAILED(folder->GetDisplayNameOf(child, SHGDN_INFOLDER | SHGDN_FORPARSING, &name)) ||
+      FAILED(StrRetToStrW(&name, child, &text))) {
+    return {};
+  }
+  std::wstring nameText(text);
+  CoTaskMemFree(text);
+  return nameText;
+}
+
+// The item's whole file-system path, in UTF-16; nothing when it has none, empty when it has one that
+// can't be read whole. Wine's shell cuts a path at MAX_PATH whatever the room given (Windows gives
+// it whole): a path that long is read again as its folder's path and its name there, each shorter.
+std::optional<std::wstring> wholeWidePathOf(PCIDLIST_ABSOLUTE item) {
+  std::optional<std::wstring> path = shellPathOf(item);
+  if (!path || path->size() < MAX_PATH - 1) return path;
+  const UniqueItemList folderItem(ILClone(item));
+  const std::wstring name = nameInFolderOf(item);
+  if (!folderItem || name.empty() || !ILRemoveLastID(folderItem.get())) return std::wstring();
+  std::optional<std::wstring> folder = shellPathOf(folderItem.get());
+  if (!folder || folder->empty() || folder->size() >= MAX_PATH - 1) return std::wstring();
+  if (folder->back() != L'\\') folder->push_back(L'\\');
+  return *folder + name;
+}
+
+// A UTF-16 path in the ANSI code page. A character that the code page can't hold becomes '?',
+// which no file name holds, so such a path names no file.
+std::string ansiFromWide(const std::wstring& wide) {
+  if (wide.empty() || wide.size() > INT_MAX) return {};
+  const int length = static_cast<int>(wide.size());
+  const int needed = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), length, nullptr, 0, "?", nullptr);
+  if (needed <= 0) return {};
+  std::string ansi(static_cast<std::size_t>(needed), '\0');
+  if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), length, ansi.data(), needed, "?", nullptr) !=
+      needed) {
+    return {};
+  }
+  return ansi;
+}
+
 }  // namespace
 
-std::string browseForFile(const std::string& title, std::optional<bool> includeFiles,
-                          std::span<const HWND> programWindows) {
+std::optional<std::string> browseForFile(const std::string& title, std::optional<bool> includeFiles,
+                                         std::span<const HWND> programWindows) {
   char displayName[MAX_PATH] = {};  // the size the dialog writes into
   BROWSEINFOA info{};
   info.pszDisplayName = displayName;
@@ -64,14 +119,13 @@ std::string browseForFile(const std::string& title, std::optional<bool> includeF
   {
     const DialogModality modality(programWindows);
     info.hwndOwner = modality.owner();
+    const FreshDialogGuard guard;
     chosen.reset(SHBrowseForFolderA(&info));
   }
-  if (!chosen) return {};  // cancelled
-
-  char path[MAX_PATH] = {};  // the size SHGetPathFromIDListA is defined for
-  // An item without a file-system path (a virtual folder) yields nothing.
-  if (!SHGetPathFromIDListA(chosen.get(), path)) return {};
-  return textFromBytes(path, sizeof path);
+  if (!chosen) return std::nullopt;  // cancelled
+  const std::optional<std::wstring> path = wholeWidePathOf(chosen.get());
+  if (!path) return std::nullopt;
+  return ansiFromWide(*path);
 }
 
 }  // namespace pelmora::win

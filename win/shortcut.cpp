@@ -1,5 +1,6 @@
 #include "win/shortcut.h"
 
+#include <climits>
 #include <optional>
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <shlobj.h>
 #include <wrl/client.h>
 
+#include "core/text.h"
 #include "win/file_replace.h"
 #include "win/shortcut_file_name.h"
 
@@ -39,7 +41,33 @@ std::optional<std::string> savedBytesOf(IShellLinkA& link) {
   return saved;
 }
 
+// IPersistFile takes UTF-16 names. Each byte of the ANSI name makes at most one UTF-16 unit, so the
+// room is sized from the name itself.
+std::optional<std::wstring> wideFromAnsi(const std::string& text) {
+  if (text.size() >= INT_MAX) return std::nullopt;
+  std::wstring wide(text.size() + 1, L'\0');
+  const int written = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+  if (written <= 0) return std::nullopt;
+  wide.resize(static_cast<std::size_t>(written) - 1);
+  return wide;
+}
+
 }  // namespace
+
+std::string shortcutTarget(const std::string& path) {
+  ComPtr<IShellLinkA> link;
+  ComPtr<IPersistFile> file;
+  const std::optional<std::wstring> name = wideFromAnsi(path);
+  if (!name || FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))) ||
+      FAILED(link.As(&file)) || FAILED(file->Load(name->c_str(), STGM_READ))) {
+    return {};
+  }
+  // Read as it is stored: the link is not resolved, which could search the disk or ask the user.
+  char target[MAX_PATH] = {};  // the size a link's path has in the ANSI interface
+  // S_FALSE: the link leads to an item without a file-system path.
+  if (link->GetPath(target, MAX_PATH, nullptr, 0) != S_OK) return {};
+  return textFromBytes(target, sizeof target);
+}
 
 bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                         const std::optional<std::string>& description, const std::optional<std::string>& arguments,

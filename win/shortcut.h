@@ -11,6 +11,10 @@ namespace pelmora::win {
 // is replaced too, never written through (replaceFileAt). Needs OLE initialised on the calling
 // thread. True when the file is at its name; false, with nothing written, when the link object
 // refuses the target path or the file can't be put there.
+// The path that the shell link file leads to, as the link holds it; empty when the file can't be
+// read as a link or leads to no file-system path. Needs OLE initialised on the calling thread.
+std::string shortcutTarget(const std::string& path);
+
 bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                         const std::optional<std::string>& description, const std::optional<std::string>& arguments,
                         const std::optional<std::string>& workingDirectory);

@@ -93,8 +93,17 @@ struct ItemListTraits {
 };
 using UniqueItemList = UniqueResource<ItemListTraits>;
 
-// A top-level window. One that the user closes is destroyed without its owner's help, so the owner
-// must release() it when the window reports WM_NCDESTROY.
+// A hook of this thread's (SetWindowsHookExA).
+struct HookTraits {
+  using Type = HHOOK;
+  static Type invalid() { return nullptr; }
+  static void close(Type hook) { UnhookWindowsHookEx(hook); }
+};
+using UniqueHook = UniqueResource<HookTraits>;
+
+// A window of ours: the main window, or a label of it. One that is destroyed without its owner's
+// help (closed by the user, or a child taken along by its parent) must be release()d when it
+// reports WM_NCDESTROY.
 struct WindowTraits {
   using Type = HWND;
   static Type invalid() { return nullptr; }

@@ -63,7 +63,7 @@ TEST_P(RefusalTest, ShowsWhyAndTouchesNothing) {
   EXPECT_THAT(readMessageBox(box), IsErrorBox(row.message));
   EXPECT_FALSE(IsWindowEnabled(program->mainWindow())) << "the window takes input under a message";
 
-  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
+  ASSERT_TRUE(answer(box, IDOK));
   ASSERT_TRUE(windowIsBackInUse());
   // Esc reaches the window only if no further box came up.
   EXPECT_EQ(closeWithEsc(), 0);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/e2e/driver/screen_pixels.h"
+#include "tests/e2e/driver/user_input.h"
 #include "tests/support/polling.h"
 #include "tests/support/window_facts.h"
 
@@ -11,6 +12,13 @@ namespace pelmora::e2e {
 using testing::Rect;
 using testing::screenRect;
 using testing::waitUntil;
+
+namespace {
+
+// How much longer than a box ignores input a person takes to read it before answering.
+constexpr unsigned kReadingMarginMilliseconds = 200;
+
+}  // namespace
 
 PelmoraTest::PelmoraTest() {
   // Never the prefix's real desktop: each test sees only what it made itself.
@@ -54,20 +62,25 @@ bool PelmoraTest::labelShows(HWND label, const std::string& text) {
   return waitUntil([&] { return sameInk(captureScreen(place), expected); });
 }
 
+bool PelmoraTest::answer(HWND dialog, int buttonId) {
+  // A box of the program takes no input for the system's double-click time after it shows.
+  program_->waitUntilShownFor(dialog, GetDoubleClickTime() + kReadingMarginMilliseconds);
+  return clickCentreOf(GetDlgItem(dialog, buttonId));
+}
+
 bool PelmoraTest::windowIsBackInUse() {
-  const bool free = waitUntil([&] {
-    return program_->openDialogs().empty() && IsWindowEnabled(program_->mainWindow()) && !program_->hasEnded();
+  // Active again by itself, with the keyboard in it: no click of the user's is needed to go on.
+  return waitUntil([&] {
+    return program_->openDialogs().empty() && IsWindowEnabled(program_->mainWindow()) && !program_->hasEnded() &&
+           program_->isForeground() && IsChild(program_->mainWindow(), program_->focus());
   });
-  // When a box without an owner closes, Windows makes the window active again; Wine, with no window
-  // manager, leaves no window active, and the user clicks the window to go on.
-  return free && program_->bringToFront();
 }
 
 void PelmoraTest::answerErrorBox(const std::string& text) {
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no message";
   EXPECT_THAT(readMessageBox(box), IsErrorBox(text));
-  ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
+  ASSERT_TRUE(answer(box, IDOK));
   ASSERT_TRUE(windowIsBackInUse());
 }
 

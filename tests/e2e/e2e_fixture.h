@@ -77,7 +77,12 @@ class PelmoraTest : public ::testing::Test {
   // not its shade: after a change the label draws its text twice over itself (its own invalidation
   // follows the redraw of everything under it), which darkens the edges of the glyphs.
   bool labelShows(HWND label, const std::string& text);
-  // The program's window is open and takes input again: nothing over it, nothing disabled.
+  // Clicks a button of the program's box or dialog (IDOK, IDYES, ...) as a person does: once the
+  // dialog has been on the screen long enough to be read, which is longer than a box ignores input
+  // for. False when the pointer did not get there.
+  bool answer(HWND dialog, int buttonId);
+  // The program's window is open and takes input again: nothing over it, nothing disabled, and it is
+  // the active window with the keyboard focus in it.
   bool windowIsBackInUse();
   // The next message box is an error with that text: answered with OK, the window is back in use.
   // Call through ASSERT_NO_FATAL_FAILURE.

@@ -56,7 +56,7 @@ TEST_F(RunWithARunningLauncherTest, AsksFirstAndNoLeavesEverythingAsItWas) {
   EXPECT_THAT(readMessageBox(box), IsQuestionBox(texts::kRestartQuestion, program->mainWindow()));
   EXPECT_FALSE(IsWindowEnabled(program->mainWindow())) << "the window takes input under its question";
 
-  ASSERT_TRUE(pressMessageBoxButton(box, IDNO));
+  ASSERT_TRUE(answer(box, IDNO));
   // Its owner becomes the active window again when the question closes.
   EXPECT_TRUE(waitUntil([&] { return program->isForeground(); })) << "the window is not active after the question";
   ASSERT_TRUE(windowIsBackInUse());
@@ -88,7 +88,7 @@ TEST_P(RunAfterYesTest, EndsEveryLauncherProcessThenStartsTheNewOne) {
   const HWND box = waitForMessageBox();
   ASSERT_NE(box, nullptr) << "no question";
   EXPECT_EQ(readMessageBox(box).text, texts::kRestartQuestion);
-  ASSERT_TRUE(pressMessageBoxButton(box, IDYES));
+  ASSERT_TRUE(answer(box, IDYES));
 
   EXPECT_EQ(program->waitForExit(), 0);
   ASSERT_TRUE(runningLaunchers_.waitUntilAllEnded()) << "a launcher process was left running";
@@ -148,11 +148,33 @@ TEST_F(RunWithARunningLauncherTest, KeysTypedBeforeTheQuestionDoNotAnswerIt) {
   EXPECT_FALSE(waitUntil([&] { return !IsWindow(box) || program->hasEnded(); }, 1000)) << "the question was answered";
   EXPECT_TRUE(runningLaunchers_.allRunning());
 
-  ASSERT_TRUE(pressMessageBoxButton(box, IDNO));
+  ASSERT_TRUE(answer(box, IDNO));
   ASSERT_TRUE(windowIsBackInUse());
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(runningLaunchers_.allRunning());
   EXPECT_FALSE(readLaunchRecord(launcher));
+}
+
+// The question may wait long: a launcher whose file goes meanwhile (an update, an uninstall) is
+// found after Yes, before the running one is ended for nothing.
+TEST_F(RunWithARunningLauncherTest, ALauncherFileGoneWhileTheQuestionWaitedIsRefusedAndTheRunningOneStays) {
+  ASSERT_TRUE(runningLaunchers_.start(folder_.makeFolder("running"), kLauncherImageName));
+  const std::string launcher = installLauncher();
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(0));
+
+  ASSERT_TRUE(program->click(program->controls().runButton));
+  const HWND question = waitForMessageBox();
+  ASSERT_NE(question, nullptr) << "no question";
+  EXPECT_EQ(readMessageBox(question).text, texts::kRestartQuestion);
+  ASSERT_TRUE(DeleteFileA(launcher.c_str()));
+  ASSERT_TRUE(answer(question, IDYES));
+  ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
+  ASSERT_NO_FATAL_FAILURE(answerErrorBox(texts::kInvalidLocation));
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_TRUE(runningLaunchers_.allRunning());
+  EXPECT_EQ(program->processesStarted(), 0u);
 }
 
 // A launcher that can't be ended, or that comes back at once, would take the new start over in
@@ -175,7 +197,7 @@ TEST_P(LauncherStillRunningTest, IsReportedAndNothingIsStarted) {
   ASSERT_TRUE(program->click(program->controls().runButton));
   const HWND question = waitForMessageBox();
   ASSERT_NE(question, nullptr) << "no question";
-  ASSERT_TRUE(pressMessageBoxButton(question, IDYES));
+  ASSERT_TRUE(answer(question, IDYES));
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
   ASSERT_NO_FATAL_FAILURE(answerErrorBox(texts::kLauncherStillRunning));
   EXPECT_EQ(closeWithEsc(), 0);

@@ -34,7 +34,7 @@ class ShortcutCommandTest : public PelmoraTest {
     ASSERT_NE(box, nullptr) << "no notice";
     EXPECT_THAT(readMessageBox(box), IsNoticeBox(texts::kShortcutDone));
     EXPECT_FALSE(IsWindowEnabled(program_->mainWindow())) << "the window takes input under the notice";
-    ASSERT_TRUE(pressMessageBoxButton(box, IDOK));
+    ASSERT_TRUE(answer(box, IDOK));
     ASSERT_TRUE(windowIsBackInUse());
   }
 

@@ -1,5 +1,6 @@
 #include "tests/support/pelmora_in_job.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tests/support/polling.h"
@@ -58,7 +59,19 @@ std::vector<HWND> PelmoraInJob::openDialogs() const {
   for (const HWND window : topLevelWindowsOfThread(threadId_)) {
     if (className(window) == "#32770" && IsWindowVisible(window)) dialogs.push_back(window);
   }
+  const ULONGLONG now = GetTickCount64();
+  std::erase_if(dialogsSeenAt_, [&](const auto& seen) { return std::ranges::find(dialogs, seen.first) == dialogs.end(); });
+  for (const HWND dialog : dialogs) dialogsSeenAt_.try_emplace(dialog, now);
   return dialogs;
+}
+
+void PelmoraInJob::waitUntilShownFor(HWND dialog, unsigned milliseconds) const {
+  openDialogs();
+  const auto seen = dialogsSeenAt_.find(dialog);
+  if (seen == dialogsSeenAt_.end()) return;
+  const ULONGLONG due = seen->second + milliseconds;
+  const ULONGLONG now = GetTickCount64();
+  if (now < due) Sleep(static_cast<DWORD>(due - now));
 }
 
 HWND PelmoraInJob::waitForDialog() const {

@@ -2,6 +2,7 @@
 // A build of the program under test, started as a user starts it, inside a job of its own, and
 // looked at from outside. The drivers of the end-to-end and planted-DLL tests build on it.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class PelmoraInJob {
   std::vector<HWND> openDialogs() const;
   // The one dialog that the program shows; null when none shows in time.
   HWND waitForDialog() const;
+  // Waits until the dialog has been on the screen that long, counted from when openDialogs first
+  // saw it.
+  void waitUntilShownFor(HWND dialog, unsigned milliseconds) const;
 
   bool hasEnded() const;
   // The exit code, once the program has ended; nothing when it runs on past the wait.
@@ -57,6 +61,7 @@ class PelmoraInJob {
   DWORD threadId_ = 0;
   HWND mainWindow_ = nullptr;
   MainWindowControls controls_;
+  mutable std::map<HWND, ULONGLONG> dialogsSeenAt_;  // GetTickCount64() when each was first seen
 };
 
 }  // namespace pelmora::testing

@@ -6,6 +6,7 @@
 #include "core/handlers.h"
 #include "tests/support/cp936.h"
 #include "tests/unit/recording_operations.h"
+#include "tests/unit/shown_messages.h"
 
 namespace pelmora {
 namespace {
@@ -95,16 +96,34 @@ TEST(OnLocateLauncher, TheChosenFileBecomesTheLocation) {
   testing::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
   ops.browseResult = cp936("D:\\游戏\\Battle.net Launcher.exe");
+  ops.existingFiles = {*ops.browseResult};
   onLocateLauncher(ops);
   EXPECT_THAT(ops.calls, ElementsAre(cp936("browseForFile(\"选择你的战网战网主程序文件Battle.net Launcher.exe\", true)"),
+                                     cp936("isExistingFile(\"D:\\游戏\\Battle.net Launcher.exe\")"),
                                      cp936("setLocationText(\"D:\\游戏\\Battle.net Launcher.exe\")")));
   EXPECT_EQ(ops.location, cp936("D:\\游戏\\Battle.net Launcher.exe"));
+}
+
+// A folder (Enter on a row meant to open it), or a path too long for the ANSI calls, would replace a
+// working location with one that both commands refuse: it is refused at once instead.
+TEST(OnLocateLauncher, APickThatNamesNoFileIsRefusedAndTheLocationStays) {
+  // A folder, a path too long for the ANSI calls, and one that could not be read whole.
+  for (const std::string& picked : {std::string("C:\\Games\\Battle.net"), "C:\\" + std::string(300, 'a') + ".exe", std::string()}) {
+    SCOPED_TRACE(picked);
+    testing::RecordingOperations ops;
+    ops.location = "C:\\old\\Battle.net Launcher.exe";
+    ops.browseResult = picked;
+    onLocateLauncher(ops);
+    EXPECT_THAT(ops.callsOf("setLocationText"), ::testing::IsEmpty());
+    EXPECT_EQ(ops.location, "C:\\old\\Battle.net Launcher.exe");
+    EXPECT_THAT(ops.messages, ElementsAre(testing::ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+  }
 }
 
 TEST(OnLocateLauncher, CancellingKeepsTheLocation) {
   testing::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
-  ops.browseResult = "";
+  ops.browseResult = std::nullopt;
   onLocateLauncher(ops);
   EXPECT_TRUE(ops.callsOf("setLocationText").empty());
   EXPECT_EQ(ops.location, "C:\\old\\Battle.net Launcher.exe");

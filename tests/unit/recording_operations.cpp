@@ -55,10 +55,6 @@ void RecordingOperations::endProgram(std::int32_t exitCode) {
   ended = true;
 }
 
-void RecordingOperations::discardTypedKeys() {
-  record("discardTypedKeys()");
-}
-
 std::string RecordingOperations::readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                                   const std::string& fallback) {
   record("readRegistryText(" + std::to_string(rootCode) + ", \"" + fullPath + "\", \"" + fallback + "\")");
@@ -69,6 +65,9 @@ std::int32_t RecordingOperations::showMessage(const std::string& message, std::u
                                               const std::string& title, WindowHandle owner) {
   record("showMessage(\"" + message + "\")");
   messages.push_back({message, style, title, owner});
+  if (style == questionStyle) {
+    for (const std::string& gone : filesGoneAfterAQuestion) std::erase(existingFiles, gone);
+  }
   if (answers.empty()) return 0;
   const std::int32_t answer = answers.front();
   answers.pop_front();
@@ -136,6 +135,12 @@ bool RecordingOperations::isExistingFile(const std::string& path) {
   return std::ranges::find(existingFiles, path) != existingFiles.end();
 }
 
+std::string RecordingOperations::shortcutTarget(const std::string& path) {
+  record("shortcutTarget(\"" + path + "\")");
+  const auto found = shortcuts.find(path);
+  return found == shortcuts.end() ? std::string() : found->second;
+}
+
 std::string RecordingOperations::specialFolderPath(std::int32_t folderCode) {
   record("specialFolderPath(" + std::to_string(folderCode) + ")");
   return folderCode == desktopFolderCode ? desktopPath : std::string();
@@ -155,7 +160,7 @@ bool RecordingOperations::startProgram(const std::string& file, const std::strin
   return launchSucceeds;
 }
 
-std::string RecordingOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
+std::optional<std::string> RecordingOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
   record("browseForFile(\"" + title + "\", " + (includeFiles ? yesNo(*includeFiles) : "-") + ")");
   return browseResult;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ class RecordingOperations final : public Operations {
   std::vector<ProcessId> endingByThemselves;  // these end just as their termination fails
   std::vector<FakeProcess> restarted;         // appear while the ended ones are waited for (a watchdog)
   std::vector<std::string> existingFiles;     // the paths that name files
+  std::map<std::string, std::string> shortcuts;  // shell link files, and what each leads to
+  std::vector<std::string> filesGoneAfterAQuestion;  // taken away while a question waits
   std::deque<std::int32_t> answers;           // showMessage answers, in turn; 0 (OK) when none left
   std::string desktopPath = "C:\\users\\li\\Desktop\\";
   bool shortcutSaves = true;
   bool launchSucceeds = true;
-  std::string browseResult;
+  std::optional<std::string> browseResult;  // nothing: cancelled
   WindowHandle mainWindow{0x1234};
 
   // What happened.
@@ -53,7 +56,6 @@ class RecordingOperations final : public Operations {
   void setLocationText(const std::string& text) override;
   std::int32_t getSelectedRegionIndex() override;
   void endProgram(std::int32_t exitCode) override;
-  void discardTypedKeys() override;
   std::string readRegistryText(std::int32_t rootCode, const std::string& fullPath,
                                const std::string& fallback) override;
   std::int32_t showMessage(const std::string& message, std::uint32_t style, const std::string& title,
@@ -65,12 +67,13 @@ class RecordingOperations final : public Operations {
   bool terminateProcessById(ProcessId processId) override;
   bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) override;
   bool isExistingFile(const std::string& path) override;
+  std::string shortcutTarget(const std::string& path) override;
   std::string specialFolderPath(std::int32_t folderCode) override;
   bool createShortcutFile(const std::string& fileName, const std::string& targetPath,
                           const std::optional<std::string>& description, const std::optional<std::string>& arguments,
                           const std::optional<std::string>& workingDirectory) override;
   bool startProgram(const std::string& file, const std::string& arguments) override;
-  std::string browseForFile(const std::string& title, std::optional<bool> includeFiles) override;
+  std::optional<std::string> browseForFile(const std::string& title, std::optional<bool> includeFiles) override;
 
   // The calls whose line starts with this operation name.
   std::vector<std::string> callsOf(const std::string& operation) const;

@@ -95,14 +95,15 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
   EXPECT_THAT(ops.processes, ::testing::SizeIs(1));  // explorer.exe is left alone
 
-  // detect, drop typed keys, ask, terminate, wait, pause, look again, launch, pause, end
+  // detect, ask, check the location again, terminate, wait, pause, look again, launch, pause, end
   const std::size_t ask = positionOf(ops, "showMessage(");
   const std::size_t terminate = positionOf(ops, "terminateProcessById(");
   const std::size_t wait = positionOf(ops, "waitForProcessesToEnd(");
   const std::size_t launch = positionOf(ops, "startProgram(");
   EXPECT_THAT(callsBetween(ops, 0, ask),
               Contains(::testing::StartsWith("isProcessRunning(")).Times(GetParam().foundByFirstLookup ? 1 : 2));
-  EXPECT_THAT(callsBetween(ops, positionOf(ops, "isProcessRunning("), ask), Contains("discardTypedKeys()"));
+  EXPECT_THAT(callsBetween(ops, ask + 1, positionOf(ops, "findProcessIds(")),
+              ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")"));
   EXPECT_LT(ask, terminate);
   EXPECT_LT(terminate, wait);
   EXPECT_EQ(ops.calls[wait], "waitForProcessesToEnd([40], 5000)");
@@ -237,6 +238,63 @@ TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
   EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("启动战网客户端失败，请重新选择文件位置"))));
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);
+}
+
+// The question may wait long: a launcher's file taken away meanwhile (an update, an uninstall) is
+// found before the running launcher is ended for nothing.
+TEST(OnRunWithSelectedServer, ALauncherFileGoneWhileTheQuestionWaitedIsRefusedAndNothingIsEnded) {
+  RecordingOperations ops = readyForCommand(2);
+  ops.processes = {{"Battle.net Launcher.exe", 40}};
+  ops.answers = {answerYes};
+  ops.filesGoneAfterAQuestion = {kLauncherLocation};
+  onRunWithSelectedServer(ops);
+  EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow),
+                                        ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+  EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
+  EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
+  EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
+  EXPECT_FALSE(ops.ended);
+}
+
+// A shortcut picked as the launcher stands for the file it leads to, read before anything else is
+// looked at; its own arguments play no part.
+TEST(OnRunWithSelectedServer, AShortcutAsTheLocationStartsTheFileItLeadsTo) {
+  for (const std::string& shortcut : {cp936("C:\\Users\\li\\Desktop\\暴雪战网 国服.lnk"), std::string("C:\\D\\B.LNK")}) {
+    SCOPED_TRACE(shortcut);
+    RecordingOperations ops = readyForCommand(3);
+    ops.location = shortcut;
+    ops.shortcuts = {{shortcut, kLauncherLocation}};
+    ops.existingFiles = {shortcut, kLauncherLocation};
+    onRunWithSelectedServer(ops);
+    EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "shortcutTarget(\"" + shortcut + "\")",
+                                       "isExistingFile(\"" + kLauncherLocation + "\")", "getSelectedRegionIndex()",
+                                       "isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                                       "isProcessRunning(\"Battle.net.exe\", false)",
+                                       "startProgram(\"" + kLauncherLocation + "\", \"--setregion=EU\")",
+                                       "delayMilliseconds(100)", "endProgram(0)"));
+  }
+}
+
+// A shortcut that can't be read, leads to a file that is not there, or to another shortcut: refused
+// as a location that names no file is, with the launcher left running.
+TEST(OnRunWithSelectedServer, AShortcutThatLeadsToNoLauncherIsRefusedBeforeAnythingIsTouched) {
+  const std::string shortcut = cp936("C:\\Users\\li\\Desktop\\暴雪战网 国服.lnk");
+  const std::string targets[] = {"", "C:\\gone\\Battle.net Launcher.exe", "C:\\Users\\li\\Desktop\\Other.lnk"};
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    RecordingOperations ops = readyForCommand(0);
+    ops.location = shortcut;
+    ops.shortcuts = {{shortcut, target}, {"C:\\Users\\li\\Desktop\\Other.lnk", kLauncherLocation}};
+    ops.existingFiles = {shortcut, kLauncherLocation, "C:\\Users\\li\\Desktop\\Other.lnk"};
+    ops.processes = {{"Battle.net Launcher.exe", 40}};
+    ops.answers = {answerYes};
+    onRunWithSelectedServer(ops);
+    EXPECT_EQ(ops.calls[1], "shortcutTarget(\"" + shortcut + "\")");
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+    EXPECT_THAT(ops.callsOf("isProcessRunning"), IsEmpty());
+    EXPECT_EQ(ops.processes.size(), 1u);
+    EXPECT_FALSE(ops.ended);
+  }
 }
 
 // The fallback message, a folder, a path that has gone, a text that is no path: refused as the

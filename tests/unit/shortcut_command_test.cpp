@@ -101,6 +101,9 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
       {"C:\\B", -1, invalidLocation},
       {"C:\\gone\\Battle.net Launcher.exe", 2, invalidLocation},
       {kLauncherLocation, -1, cp936("选择值无效，请重新选择")},
+      // An index that names no region of the catalogue writes nothing either.
+      {kLauncherLocation, 4, cp936("选择值无效，请重新选择")},
+      {kLauncherLocation, -2, cp936("选择值无效，请重新选择")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
@@ -115,6 +118,21 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
     EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
     EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   }
+}
+
+// A shortcut as the location stands for the file it leads to: the new shortcut leads there too,
+// also when it takes the place of the very shortcut that is the location.
+TEST(OnCreateDesktopShortcut, AShortcutAsTheLocationGetsAShortcutToTheFileItLeadsTo) {
+  const std::string shortcut = cp936("C:\\users\\li\\Desktop\\暴雪战网 国服.lnk");
+  RecordingOperations ops = readyForCommand(0);
+  ops.location = shortcut;
+  ops.shortcuts = {{shortcut, kLauncherLocation}};
+  ops.existingFiles = {shortcut, kLauncherLocation};
+  onCreateDesktopShortcut(ops);
+  EXPECT_THAT(ops.callsOf("createShortcutFile"),
+              ElementsAre(cp936("createShortcutFile(\"C:\\users\\li\\Desktop\\暴雪战网 国服\", \"") + kLauncherLocation +
+                          cp936("\", \"国服版暴雪战网\", \"--setregion=CN\", -)")));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(cp936("创建快捷方式完成"))));
 }
 
 TEST(OnCreateDesktopShortcut, NeverLooksAtRunningProcesses) {

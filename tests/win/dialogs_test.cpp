@@ -136,18 +136,37 @@ std::string selectedItemText(HWND dialog) {
 // ignores typed text, so the driver selects the item as the dialog's own callback could, with
 // BFFM_SETSELECTION, and then presses OK. Right after the dialog appears Wine now and then selects
 // nothing, so the selection is repeated until the tree shows the item selected.
-void chooseItem(HWND dialog, BOOL byPath, LPARAM item, const std::string& shownAs) {
+void chooseItem(HWND dialog, BOOL byPath, LPARAM item, const std::string& shownAs, bool pressOk = true) {
   waitUntil(
       [&] {
         SendMessageA(dialog, BFFM_SETSELECTIONA, byPath, item);
         return selectedItemText(dialog) == shownAs;
       },
       5000);
-  DialogDriver::press(dialog, IDOK);
+  if (pressOk) DialogDriver::press(dialog, IDOK);
 }
 
-void choosePath(HWND dialog, const std::string& path) {
-  chooseItem(dialog, TRUE, reinterpret_cast<LPARAM>(path.c_str()), path.substr(path.find_last_of('\\') + 1));
+void choosePath(HWND dialog, const std::string& path, bool pressOk = true) {
+  chooseItem(dialog, TRUE, reinterpret_cast<LPARAM>(path.c_str()), path.substr(path.find_last_of('\\') + 1), pressOk);
+}
+
+std::string itemText(HWND tree, HTREEITEM item) {
+  char text[MAX_PATH] = {};
+  TVITEMA request{};
+  request.mask = TVIF_TEXT;
+  request.hItem = item;
+  request.pszText = text;
+  request.cchTextMax = sizeof text;
+  return SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request)) ? text : "";
+}
+
+// The child of that name, once the item is opened as a user opens it.
+HTREEITEM childNamed(HWND tree, HTREEITEM parent, const std::string& name) {
+  TreeView_Expand(tree, parent, TVE_EXPAND);
+  for (HTREEITEM child = TreeView_GetChild(tree, parent); child; child = TreeView_GetNextSibling(tree, child)) {
+    if (itemText(tree, child) == name) return child;
+  }
+  return nullptr;
 }
 
 TEST_F(Dialogs, BrowseForFileGivesTheChosenPathWhileTheProgramWindowWaits) {
@@ -176,7 +195,7 @@ TEST_F(Dialogs, BrowseForFileGivesNothingWhenCancelledOrWithoutAFileSystemPath) 
   const HWND programWindows[] = {program.handle()};
   {
     DialogDriver driver(program.handle(), [](HWND dialog) { DialogDriver::press(dialog, IDCANCEL); });
-    EXPECT_EQ(browseForFile(cp936("选择"), true, programWindows), "");
+    EXPECT_EQ(browseForFile(cp936("选择"), true, programWindows), std::nullopt);
     EXPECT_TRUE(driver.seen().dialogFound);
     EXPECT_FALSE(driver.seen().programWindowEnabled);
   }
@@ -192,7 +211,7 @@ TEST_F(Dialogs, BrowseForFileGivesNothingWhenCancelledOrWithoutAFileSystemPath) 
       chooseItem(dialog, FALSE, reinterpret_cast<LPARAM>(computer), shown.szDisplayName);
       CoTaskMemFree(computer);
     });
-    EXPECT_EQ(browseForFile(cp936("选择"), false, programWindows), "");
+    EXPECT_EQ(browseForFile(cp936("选择"), false, programWindows), std::nullopt);
     EXPECT_TRUE(driver.seen().dialogFound);
   }
   EXPECT_TRUE(IsWindowEnabled(program.handle()));
@@ -255,6 +274,119 @@ TEST_F(Dialogs, ShowMessageGivesTheAnswerOfTheButtonPressed) {
     ASSERT_TRUE(seen.dialogFound);
     EXPECT_EQ(seen.caption, cp936("提示"));
     EXPECT_THAT(seen.texts, Contains(cp936("检测到战网客户端正在运行，是否继续？")));
+  }
+}
+
+// A file whose path is longer than the ANSI calls reach: the dialog's choice comes back whole,
+// never cut to a path that names something else (Wine's ANSI call cuts it at MAX_PATH).
+TEST_F(Dialogs, BrowseForFileGivesALongPathWhole) {
+  TestFolder folder;
+  const std::string deep = folder.makeFolder(std::string(100, 'a') + "\\" + std::string(100, 'b'));
+  const std::string name = std::string(100, 'c') + ".exe";
+  const std::string path = deep + "\\" + name;
+  ASSERT_LT(deep.size(), static_cast<std::size_t>(MAX_PATH));
+  ASSERT_GT(path.size(), static_cast<std::size_t>(MAX_PATH));
+  const std::wstring widePath = L"\\\\?\\" + std::wstring(path.begin(), path.end());
+  ASSERT_TRUE(CloseHandle(CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
+  const ProgramWindow program;
+  const HWND programWindows[] = {program.handle()};
+  // Wine's shell parses no path this long: the dialog is taken to the folder, and the file is
+  // picked in the tree below it, as a user opens the folder.
+  DialogDriver driver(program.handle(), [&](HWND dialog) {
+    choosePath(dialog, deep, false);
+    const HWND tree = FindWindowExA(dialog, nullptr, WC_TREEVIEWA, nullptr);
+    if (const HTREEITEM file = childNamed(tree, TreeView_GetSelection(tree), name)) TreeView_SelectItem(tree, file);
+    DialogDriver::press(dialog, IDOK);
+  });
+  const std::optional<std::string> chosen = browseForFile(cp936("选择"), true, programWindows);
+  EXPECT_EQ(chosen, path);
+  DeleteFileW(widePath.c_str());
+}
+
+// Input for a box or the browse dialog in its first moments (the double-click time) is dropped:
+// a press meant for what was under the pointer, or a second tap of the space bar, must not answer
+// a question the user has not seen. Afterwards it answers as ever. Posted as the input would
+// come, through the dialog's own message loop.
+TEST_F(Dialogs, ABoxIgnoresInputInItsFirstMomentsAndTakesItAfterwards) {
+  const DWORD interval = GetDoubleClickTime();
+  const auto post = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0) {
+    PostMessageA(window, message, wParam, lParam);
+  };
+  const auto tap = [&](HWND control, WPARAM key) {
+    post(control, WM_KEYDOWN, key);
+    post(control, WM_KEYUP, key, 0xC0000001);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(HWND yes)> fresh;  // what comes while the box is fresh
+  };
+  const Case cases[] = {
+      {"Enter", [&](HWND yes) { tap(yes, VK_RETURN); }},
+      {"Space", [&](HWND yes) { tap(yes, VK_SPACE); }},
+      {"a click", [&](HWND yes) {
+         post(yes, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+         post(yes, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+       }},
+      // Held down from before: its repeats and its release, after the time, must not click either.
+      {"Space held", [&](HWND yes) { post(yes, WM_KEYDOWN, VK_SPACE); }},
+  };
+  const ProgramWindow program;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool openAfterTheTime = false;
+    DialogDriver driver(program.handle(), [&](HWND box) {
+      const HWND yes = GetDlgItem(box, IDYES);
+      c.fresh(yes);
+      Sleep(interval + 200);
+      if (std::string(c.name) == "Space held") {
+        post(yes, WM_KEYDOWN, VK_SPACE, 0x40000001);  // a repeat: the key was down already
+        post(yes, WM_KEYUP, VK_SPACE, 0xC0000001);
+        Sleep(200);
+      }
+      openAfterTheTime = IsWindow(box) != FALSE;
+      tap(yes, VK_SPACE);
+    });
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(showMessage(cp936("检测到战网客户端正在运行，是否继续？"), 0x24, cp936("提示"), program.handle()), 5);
+    EXPECT_TRUE(driver.seen().dialogFound);
+    EXPECT_TRUE(openAfterTheTime);
+    EXPECT_GE(GetTickCount64() - start, interval);
+  }
+}
+
+TEST_F(Dialogs, TheBrowseDialogIgnoresInputInItsFirstMoments) {
+  const ProgramWindow program;
+  const HWND programWindows[] = {program.handle()};
+  bool openAfterTheTime = false;
+  DialogDriver driver(program.handle(), [&](HWND dialog) {
+    // OK has the focus: Enter would choose the desktop.
+    PostMessageA(GetDlgItem(dialog, IDOK), WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(GetDlgItem(dialog, IDOK), WM_KEYUP, VK_RETURN, 0xC0000001);
+    Sleep(GetDoubleClickTime() + 200);
+    openAfterTheTime = IsWindow(dialog) != FALSE;
+    DialogDriver::press(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(browseForFile(cp936("选择"), true, programWindows), std::nullopt);
+  EXPECT_TRUE(driver.seen().dialogFound);
+  EXPECT_TRUE(openAfterTheTime);
+}
+
+// A box without an owner leaves no window active when it closes (under Wine; Windows promises
+// nothing): the window that was active, and the control that had the focus, are so again.
+TEST_F(Dialogs, AfterABoxTheActiveWindowAndItsFocusAreBack) {
+  const ProgramWindow program;
+  const HWND button = CreateWindowExA(0, "BUTTON", "run", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 80, 24,
+                                      program.handle(), nullptr, nullptr, nullptr);
+  ASSERT_NE(button, nullptr);
+  SetFocus(button);
+  ASSERT_EQ(GetFocus(), button);
+  for (const HWND owner : {static_cast<HWND>(nullptr), program.handle()}) {
+    SCOPED_TRACE(owner ? "owned" : "without owner");
+    DialogDriver driver(program.handle(), [](HWND box) { DialogDriver::press(box, IDOK); });
+    showMessage(cp936("创建快捷方式完成"), 0x40, cp936("提示"), owner);
+    EXPECT_TRUE(driver.seen().dialogFound);
+    EXPECT_EQ(GetActiveWindow(), program.handle());
+    EXPECT_EQ(GetFocus(), button);
   }
 }
 

@@ -237,6 +237,16 @@ TEST_F(ShortcutFile, ADesktopThatLeadsToAnotherFolderTakesTheShortcut) {
   EXPECT_EQ(read->arguments, "--setregion=KR");
 }
 
+TEST_F(ShortcutFile, ALinksTargetIsReadAsTheLinkHoldsItAndNothingElseHasOne) {
+  const std::string name = folder_ / cp936("暴雪战网 国服");
+  ASSERT_TRUE(createShortcutFile(name, target_, cp936("国服版暴雪战网"), "--setregion=CN", std::nullopt));
+  EXPECT_EQ(shortcutTarget(name + ".lnk"), target_);
+  ASSERT_TRUE(writeFile(folder_ / "text.lnk", "not a link"));
+  for (const std::string& notALink : {folder_ / "text.lnk", folder_ / "missing.lnk", target_, folder_.path()}) {
+    EXPECT_EQ(shortcutTarget(notALink), "") << notALink;
+  }
+}
+
 TEST_F(ShortcutFile, WithoutOleOnTheThreadNothingIsWritten) {
   const std::string name = folder_ / cp936("暴雪战网 国服");
   bool saved = true;

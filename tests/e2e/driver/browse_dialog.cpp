@@ -80,13 +80,17 @@ std::string itemText(HANDLE program, HWND tree, LRESULT item) {
   return ansiFromWide(request.text);
 }
 
+std::string textOf(HANDLE program, HWND tree, LRESULT item) {
+  BOOL thirtyTwoBit = FALSE;
+  return IsWow64Process(program, &thirtyTwoBit) && thirtyTwoBit ? itemText<TreeItem32>(program, tree, item)
+                                                                : itemText<TVITEMW>(program, tree, item);
+}
+
 std::string selectedItemText(HANDLE program, HWND dialog) {
   const HWND tree = GetDlgItem(dialog, kTreeId);
   const auto item = sendBounded(tree, TVM_GETNEXTITEM, TVGN_CARET);
   if (!item || !*item) return {};
-  BOOL thirtyTwoBit = FALSE;
-  return IsWow64Process(program, &thirtyTwoBit) && thirtyTwoBit ? itemText<TreeItem32>(program, tree, *item)
-                                                                : itemText<TVITEMW>(program, tree, *item);
+  return textOf(program, tree, *item);
 }
 
 }  // namespace
@@ -112,8 +116,19 @@ bool selectInBrowseDialog(HANDLE program, HWND dialog, const std::string& path) 
   });
 }
 
-bool pressBrowseButton(HWND dialog, int buttonId) {
-  return clickCentreOf(GetDlgItem(dialog, buttonId));
+bool selectChildInBrowseDialog(HANDLE program, HWND dialog, const std::string& name) {
+  const HWND tree = GetDlgItem(dialog, kTreeId);
+  const auto selected = sendBounded(tree, TVM_GETNEXTITEM, TVGN_CARET);
+  if (!selected || !*selected) return false;
+  // Opened as a user opens the folder; the dialog fills its items in as it opens.
+  sendBounded(tree, TVM_EXPAND, TVE_EXPAND, *selected);
+  for (auto child = sendBounded(tree, TVM_GETNEXTITEM, TVGN_CHILD, *selected); child && *child;
+       child = sendBounded(tree, TVM_GETNEXTITEM, TVGN_NEXT, *child)) {
+    if (textOf(program, tree, *child) != name) continue;
+    sendBounded(tree, TVM_SELECTITEM, TVGN_CARET, *child);
+    return selectedItemText(program, dialog) == name;
+  }
+  return false;
 }
 
 }  // namespace pelmora::e2e

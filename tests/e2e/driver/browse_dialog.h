@@ -16,7 +16,9 @@ std::string browsePrompt(HWND dialog);
 // itself (BFFM_SETSELECTION), with the path copied into the program's memory. True once the tree
 // shows the item selected.
 bool selectInBrowseDialog(HANDLE program, HWND dialog, const std::string& path);
-// Clicks OK (IDOK) or Cancel (IDCANCEL), as a user would; false when the pointer did not get there.
-bool pressBrowseButton(HWND dialog, int buttonId);
+// Opens the selected folder in the tree and selects its item of that name, as a user does where the
+// dialog can't be given the path (Wine's shell parses none longer than MAX_PATH). True once the
+// tree shows the item selected.
+bool selectChildInBrowseDialog(HANDLE program, HWND dialog, const std::string& name);
 
 }  // namespace pelmora::e2e

@@ -70,8 +70,4 @@ MessageBoxView readMessageBox(HWND box) {
   return view;
 }
 
-bool pressMessageBoxButton(HWND box, int buttonId) {
-  return clickCentreOf(GetDlgItem(box, buttonId));
-}
-
 }  // namespace pelmora::e2e

@@ -24,7 +24,5 @@ struct MessageBoxView {
 bool isMessageBox(HWND dialog);
 // Reads the box once its icon shows on the screen.
 MessageBoxView readMessageBox(HWND box);
-// Clicks the button of that ID, as a user would; false when the pointer did not get there.
-bool pressMessageBoxButton(HWND box, int buttonId);
 
 }  // namespace pelmora::e2e

@@ -8,8 +8,6 @@
 
 namespace pelmora::e2e {
 
-using testing::Rect;
-using testing::screenRect;
 using testing::sendBounded;
 using testing::waitUntil;
 
@@ -37,14 +35,6 @@ bool PelmoraProcess::pressKeyRepeatedly(WORD virtualKey, int times) {
 
 bool PelmoraProcess::click(HWND control) {
   return clickCentreOf(control);
-}
-
-bool PelmoraProcess::bringToFront() {
-  if (isForeground()) return true;
-  const Rect outer = screenRect(mainWindow());
-  const POINT caption{outer.x + outer.width / 2,
-                      outer.y + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
-  return clickAt(caption) && waitUntil([&] { return isForeground(); });
 }
 
 bool PelmoraProcess::pickRegion(int index) {

@@ -24,9 +24,6 @@ class PelmoraProcess : public testing::PelmoraInJob {
   bool pressKeyRepeatedly(WORD virtualKey, int times);
   // A click with the mouse on the centre of a control; false when the pointer did not get there.
   bool click(HWND control);
-  // Makes the program's window the active one as a user does, with a click on its caption bar,
-  // unless it is active already.
-  bool bringToFront();
   // Picks a region as a user does: drops the list down with a click and clicks the item.
   bool pickRegion(int index);
 
