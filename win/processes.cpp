@@ -17,8 +17,10 @@ namespace {
 // 64-bit twin has a pointer-wide heap ID, hence its own size. dwSize must be this build's.
 static_assert(sizeof(PROCESSENTRY32) == (sizeof(void*) == 4 ? 296 : 304));
 
-// A snapshot of everything (heaps, processes, threads, modules) answers whether a name runs; the
-// IDs come from a snapshot of the processes alone.
+// Whether a name runs is asked of a snapshot of everything (heaps, processes, threads, modules), as
+// this lookup always has, though only its process list is read: the flags are kept so that the
+// lookup costs and fails as it did (takeSnapshot). The IDs come from a snapshot of the processes
+// alone.
 constexpr DWORD kSnapshotForRunning = TH32CS_SNAPALL;
 constexpr DWORD kSnapshotForIds = TH32CS_SNAPPROCESS;
 
@@ -35,10 +37,10 @@ UniqueFileHandle takeSnapshot(DWORD flags) {
 }
 
 // Whether the process runs in this process's own session (see processes.h).
-bool isInOwnSession(ProcessId processId, const SessionLookup& sessionOf) {
-  const std::optional<std::uint32_t> own = sessionOf(GetCurrentProcessId());
+bool isInOwnSession(ProcessId processId, const SessionLookup& sessions) {
+  const std::optional<std::uint32_t> own = sessions.sessionOf(GetCurrentProcessId());
   if (!own) return true;
-  return sessionOf(processId) == own;
+  return sessions.sessionOf(processId) == own;
 }
 
 // Walks a fresh snapshot in its own order and hands the ID of each entry of that image name in
@@ -46,7 +48,7 @@ bool isInOwnSession(ProcessId processId, const SessionLookup& sessionOf) {
 // taken.
 template <typename Visit>
 void forEachOwnProcessNamed(DWORD snapshotFlags, const std::string& imageName, bool caseSensitive,
-                            const SessionLookup& sessionOf, Visit visit) {
+                            const SessionLookup& sessions, Visit visit) {
   const UniqueFileHandle snapshot = takeSnapshot(snapshotFlags);
   if (!snapshot) return;
   const AnsiCodePage codePage;
@@ -55,21 +57,21 @@ void forEachOwnProcessNamed(DWORD snapshotFlags, const std::string& imageName, b
   for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
     const std::string listed = textFromBytes(entry.szExeFile, sizeof(entry.szExeFile));
     if (!imageNamesEqual(imageName, listed, caseSensitive, codePage)) continue;
-    if (isInOwnSession(entry.th32ProcessID, sessionOf) && !visit(entry.th32ProcessID)) return;
+    if (isInOwnSession(entry.th32ProcessID, sessions) && !visit(entry.th32ProcessID)) return;
   }
 }
 
 }  // namespace
 
-std::optional<std::uint32_t> sessionOfProcess(ProcessId processId) {
+std::optional<std::uint32_t> SessionLookup::sessionOf(ProcessId processId) const {
   DWORD session = 0;
   if (!ProcessIdToSessionId(processId, &session)) return std::nullopt;
   return session;
 }
 
-bool isProcessRunning(const std::string& imageName, bool caseSensitive, const SessionLookup& sessionOf) {
+bool isProcessRunning(const std::string& imageName, bool caseSensitive, const SessionLookup& sessions) {
   bool running = false;
-  forEachOwnProcessNamed(kSnapshotForRunning, imageName, caseSensitive, sessionOf, [&](ProcessId) {
+  forEachOwnProcessNamed(kSnapshotForRunning, imageName, caseSensitive, sessions, [&](ProcessId) {
     running = true;
     return false;
   });
@@ -77,17 +79,17 @@ bool isProcessRunning(const std::string& imageName, bool caseSensitive, const Se
 }
 
 std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive,
-                                      const SessionLookup& sessionOf) {
+                                      const SessionLookup& sessions) {
   std::vector<ProcessId> ids;
-  forEachOwnProcessNamed(kSnapshotForIds, imageName, caseSensitive, sessionOf, [&](ProcessId id) {
+  forEachOwnProcessNamed(kSnapshotForIds, imageName, caseSensitive, sessions, [&](ProcessId id) {
     ids.push_back(id);
     return true;
   });
   return ids;
 }
 
-bool terminateProcessById(ProcessId processId, const SessionLookup& sessionOf) {
-  if (!isInOwnSession(processId, sessionOf)) return false;
+bool terminateProcessById(ProcessId processId, const SessionLookup& sessions) {
+  if (!isInOwnSession(processId, sessions)) return false;
   // The rights to end the process and to wait for its end, as the caller goes on to do both.
   const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
   // A process that has ended already is not ended again: Wine would accept that request too, and

@@ -3,7 +3,6 @@
 // session.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +11,13 @@
 
 namespace pelmora::win {
 
-// The Windows session a process runs in; nothing when Windows can't tell.
-std::optional<std::uint32_t> sessionOfProcess(ProcessId processId);
-// How the services learn a process's session: sessionOfProcess, unless a test says otherwise.
-using SessionLookup = std::function<std::optional<std::uint32_t>(ProcessId)>;
+// The Windows session a process runs in, as Windows tells it; nothing when it can't. A test gives
+// the services a lookup of its own.
+class SessionLookup {
+ public:
+  virtual ~SessionLookup() = default;
+  virtual std::optional<std::uint32_t> sessionOf(ProcessId processId) const;
+};
 
 // The process list holds every session's processes: on a PC shared through fast user switching,
 // another user's launcher runs in their session. It is not the one this user's new start hands
@@ -26,13 +28,13 @@ using SessionLookup = std::function<std::optional<std::uint32_t>(ProcessId)>;
 
 // Whether the process list holds an entry of that image name; false also when it can't be read.
 bool isProcessRunning(const std::string& imageName, bool caseSensitive,
-                      const SessionLookup& sessionOf = sessionOfProcess);
+                      const SessionLookup& sessions = SessionLookup());
 // Every process of that image name, in the order the process list gives them.
 std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive,
-                                      const SessionLookup& sessionOf = sessionOfProcess);
+                                      const SessionLookup& sessions = SessionLookup());
 // Asks Windows to end the running process with exit code 0; true when it accepted, false for ID 0,
 // for a process that has already ended and for one of another session. Does not wait.
-bool terminateProcessById(ProcessId processId, const SessionLookup& sessionOf = sessionOfProcess);
+bool terminateProcessById(ProcessId processId, const SessionLookup& sessions = SessionLookup());
 // Waits until every listed process has ended, at most the given time in all; true when all have.
 bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds);
 

@@ -1,6 +1,7 @@
 // Process lookup, termination and the wait for the end, against real processes: copies of a
 // helper program that idles, started under the launcher's image names.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -236,12 +237,26 @@ TEST_F(Processes, TheWaitForTheEndIsBoundedByOneDeadlineForAll) {
 }
 
 // Wine runs every process in one session, so the real lookup sees only this one; another user's
-// session is told to the services through their lookup.
+// session is told to the services through a lookup of the test's: the sessions it is told, the
+// real one for every other process.
+class SessionsTold final : public SessionLookup {
+ public:
+  explicit SessionsTold(std::map<ProcessId, std::optional<std::uint32_t>> told) : told_(std::move(told)) {}
+  std::optional<std::uint32_t> sessionOf(ProcessId processId) const override {
+    const auto found = told_.find(processId);
+    return found != told_.end() ? found->second : SessionLookup::sessionOf(processId);
+  }
+
+ private:
+  std::map<ProcessId, std::optional<std::uint32_t>> told_;
+};
+
 TEST_F(Processes, OurOwnProcessesAreInOurOwnSession) {
   const RunningHelper helper(folder_.path(), "Battle.net.exe");
-  const std::optional<std::uint32_t> own = sessionOfProcess(GetCurrentProcessId());
+  const SessionLookup sessions;
+  const std::optional<std::uint32_t> own = sessions.sessionOf(GetCurrentProcessId());
   ASSERT_TRUE(own) << "Windows (or Wine) does not tell this process's session";
-  EXPECT_EQ(sessionOfProcess(helper.id()), own);
+  EXPECT_EQ(sessions.sessionOf(helper.id()), own);
   EXPECT_THAT(findProcessIds("Battle.net.exe", false), ElementsAre(helper.id()));
 }
 
@@ -249,11 +264,8 @@ TEST_F(Processes, AProcessOfAnotherSessionIsNeitherCountedFoundNorEnded) {
   ASSERT_TRUE(CreateDirectoryA((folder_ / "theirs").c_str(), nullptr));
   const RunningHelper theirs(folder_ / "theirs", "Battle.net.exe");
   const RunningHelper unknown(folder_.path(), "Battle.net Launcher.exe");
-  const auto sessions = [&](ProcessId id) -> std::optional<std::uint32_t> {
-    if (id == theirs.id()) return 7;              // another user's session
-    if (id == unknown.id()) return std::nullopt;  // a session that can't be read
-    return sessionOfProcess(id);
-  };
+  // Another user's session for one, a session that can't be read for the other.
+  const SessionsTold sessions({{theirs.id(), 7}, {unknown.id(), std::nullopt}});
   for (const char* name : {"Battle.net.exe", "Battle.net Launcher.exe"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(isProcessRunning(name, false, sessions));
@@ -276,7 +288,7 @@ TEST_F(Processes, AProcessOfAnotherSessionIsNeitherCountedFoundNorEnded) {
 // process counts, as on a system without sessions.
 TEST_F(Processes, WithoutASessionOfOurOwnEveryProcessCounts) {
   const RunningHelper helper(folder_.path(), "Battle.net.exe");
-  const auto noSessions = [](ProcessId) -> std::optional<std::uint32_t> { return std::nullopt; };
+  const SessionsTold noSessions({{GetCurrentProcessId(), std::nullopt}, {helper.id(), std::nullopt}});
   EXPECT_TRUE(isProcessRunning("Battle.net.exe", false, noSessions));
   EXPECT_THAT(findProcessIds("Battle.net.exe", false, noSessions), ElementsAre(helper.id()));
   EXPECT_TRUE(terminateProcessById(helper.id(), noSessions));
