@@ -1,17 +1,16 @@
 #pragma once
 // The program's one top-level window: a fixed form whose buttons run the switching logic's
-// handlers, and the keys it handles itself.
+// handlers. Its controls are those of main_window_controls.h; its keyboard is keyboard_navigation.h.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include <windows.h>
 
 #include "app/base_window.h"
+#include "app/keyboard_navigation.h"
 #include "app/main_window_controls.h"
 #include "app/trans_label.h"
 
@@ -28,8 +27,6 @@ struct CreationFailure {
   DWORD errorCode;  // GetLastError() right after the failed creation
 };
 
-// The window with the controls of main_window_controls.h: the region list, three buttons and three
-// labels. Its buttons run the handlers of the switching logic on the operations given at creation.
 class MainWindow final : public BaseWindow {
  public:
   MainWindow() = default;
@@ -44,17 +41,18 @@ class MainWindow final : public BaseWindow {
   // Destroys the window at once, with no question; no event reaches a handler from here on.
   void destroy();
 
-  // The message loop shows every key-down message to the window before translating it. True when
-  // the window has consumed the key (Tab and Shift+Tab move the focus, Esc closes the window).
-  bool handleKeyBeforeTranslation(const MSG& message);
+  // The message loop shows every key-down message to the window before translating it; true when
+  // the window has consumed it (KeyboardNavigation).
+  bool handleKeyBeforeTranslation(const MSG& message) { return keyboard_.handleKeyBeforeTranslation(message); }
 
   // Once the message loop runs, the window's end is the end of the loop.
   void quitMessageLoopWhenDestroyed() { quitWhenDestroyed_ = true; }
 
   // The three operations of the switching logic on the controls.
-  const std::string& locationText() const { return locationLabel_.text(); }
-  void setLocationText(const std::string& text);  // repainted at once
-  std::int32_t selectedRegionIndex() const;        // 0 to 3, or -1 while nothing is selected
+  const std::string& locationText() const { return label(ControlRole::locationLabel).text(); }
+  void setLocationText(const std::string& text) { label(ControlRole::locationLabel).setText(text); }
+  // The region catalogue's index of the selected item, or -1 while nothing is selected.
+  std::int32_t selectedRegionIndex() const;
 
   static constexpr char className[] = "PelmoraMainWindow";
 
@@ -62,33 +60,25 @@ class MainWindow final : public BaseWindow {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void onEraseBackground(HDC dc);
   void onCommand(int controlId, int notification);
-  void onActivate(WPARAM state);
-  void onSetFocus();
   void onDestroy();
 
   std::optional<CreationFailure> createControls(HINSTANCE instance);
   HWND createControl(HINSTANCE instance, const ControlRow& row);
   void fillRegionList();
   void stackControls();
-  void moveFocus(bool forward);
-  bool isOwnKeyboardTarget(HWND target) const;
-  void repaintUnder(HWND label);
 
-  HWND control(ControlRole role) const { return controls_[static_cast<std::size_t>(role)]; }
-  TransLabel* labelFor(ControlRole role);
-  static constexpr std::size_t kFocusCount = std::size(kFocusOrder);
-  std::array<HWND, kFocusCount> focusOrder() const;
+  HWND control(ControlRole role) const { return controls_[indexOf(role)]; }
+  TransLabel& label(ControlRole role) { return labels_[labelSlotOf(role)]; }
+  const TransLabel& label(ControlRole role) const { return labels_[labelSlotOf(role)]; }
 
   Operations* operations_ = nullptr;  // null until created and once destroyed
   bool quitWhenDestroyed_ = false;
-  HWND focusWhenDeactivated_ = nullptr;
+  KeyboardNavigation keyboard_;
 
   // The controls by role: children of the window, which destroys them with itself.
   std::array<HWND, kControlCount> controls_{};
   // The labels paint themselves, so each has an object that keeps its text.
-  TransLabel heading_;
-  TransLabel locationLabel_;
-  TransLabel pledge_;
+  std::array<TransLabel, kLabelCount> labels_;
 };
 
 }  // namespace pelmora::app

@@ -1,6 +1,20 @@
 #include "app/trans_label.h"
 
+#include <vector>
+
 namespace pelmora::app {
+namespace {
+
+// Every visible window below parent, depth first, each child before its parent.
+void collectVisibleDescendants(HWND parent, std::vector<HWND>& found) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    collectVisibleDescendants(child, found);
+    found.push_back(child);
+  }
+}
+
+}  // namespace
 
 bool TransLabel::create(HINSTANCE instance, HWND parent, const std::string& text, DWORD style, const RECT& place,
                         int id) {
@@ -11,6 +25,32 @@ bool TransLabel::create(HINSTANCE instance, HWND parent, const std::string& text
 
 void TransLabel::setText(const std::string& text) {
   SetWindowTextA(handle(), text.c_str());
+  repaintWithWhatIsUnder();
+}
+
+// The old text is gone only once the window under the label has painted over it, and then
+// everything that shows in that place must paint again on top, bottom first.
+void TransLabel::repaintWithWhatIsUnder() {
+  RECT area;
+  GetWindowRect(handle(), &area);
+  const HWND top = GetAncestor(handle(), GA_ROOT);
+
+  RECT inTop = area;
+  MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&inTop), 2);
+  InvalidateRect(top, &inTop, TRUE);
+  UpdateWindow(top);
+
+  std::vector<HWND> descendants;
+  collectVisibleDescendants(top, descendants);
+  for (auto it = descendants.rbegin(); it != descendants.rend(); ++it) {
+    RECT bounds;
+    RECT overlap;
+    GetWindowRect(*it, &bounds);
+    if (!IntersectRect(&overlap, &area, &bounds)) continue;
+    MapWindowPoints(HWND_DESKTOP, *it, reinterpret_cast<POINT*>(&overlap), 2);
+    RedrawWindow(*it, &overlap, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ERASENOW | RDW_UPDATENOW);
+  }
+  InvalidateRect(handle(), nullptr, FALSE);
 }
 
 LRESULT TransLabel::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -19,7 +19,8 @@ class TransLabel final : public BaseWindow {
   bool create(HINSTANCE instance, HWND parent, const std::string& text, DWORD style, const RECT& place, int id);
 
   const std::string& text() const { return text_; }
-  // Takes the bytes up to the first zero, like every window text. Does not repaint.
+  // Takes the bytes up to the first zero, like every window text, and shows them at once with
+  // nothing of the old text left: the label has no background to paint it over.
   void setText(const std::string& text);
 
   static constexpr char className[] = "PelmoraTransLabel";
@@ -27,6 +28,7 @@ class TransLabel final : public BaseWindow {
  private:
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void paint();
+  void repaintWithWhatIsUnder();
 
   std::string text_;
 };
