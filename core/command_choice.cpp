@@ -1,9 +1,9 @@
 #include "core/command_choice.h"
 
-#include "core/messages.h"
 #include "core/operations.h"
 #include "core/shell_link_name.h"
 #include "core/text.h"
+#include "res/texts.h"
 
 namespace pelmora {
 
@@ -18,7 +18,7 @@ std::optional<std::string> readLauncherFile(Operations& ops) {
   // Only a file can be the launcher: the fallback message, a folder or a path that has gone
   // would have both commands act on nothing, after the run command had ended the running one.
   if (isEmptyText(launcher) || !ops.isExistingFile(launcher)) {
-    ops.showMessage(messages::invalidLocation, errorStyle, messages::errorTitle, WindowHandle{});
+    ops.showMessage(TEXT_INVALID_LOCATION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
     return std::nullopt;
   }
   return launcher;
@@ -30,7 +30,7 @@ std::optional<CommandChoice> readCommandChoice(Operations& ops) {
   // -1 while nothing is selected; the list holds no other item than the catalogue's.
   const ServerRegion* region = RegionCatalogue::find(ops.getSelectedRegionIndex());
   if (!region) {
-    ops.showMessage(messages::invalidSelection, errorStyle, messages::errorTitle, WindowHandle{});
+    ops.showMessage(TEXT_INVALID_SELECTION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
     return std::nullopt;
   }
   return CommandChoice{std::move(*launcher), *region};

@@ -1,5 +1,5 @@
-// Only the derivation lives here, with no text of the program's own: the fuzz build compiles this
-// file with clang, which cannot turn literals into code page 936.
+// The derivation alone, apart from the handlers that use it (launcher_location_handlers.cpp): a
+// function of bytes to bytes, which the fuzz build takes without the operations.
 #include "core/launcher_location.h"
 
 #include "core/text.h"

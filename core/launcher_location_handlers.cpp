@@ -1,6 +1,5 @@
 #include "core/handlers.h"
 #include "core/launcher_location.h"
-#include "core/messages.h"
 #include "core/operations.h"
 #include "core/text.h"
 #include "res/texts.h"
@@ -10,25 +9,23 @@ namespace {
 
 constexpr char kRegistryValuePath[] =
     "SOFTWARE\\WOW6432Node\\Blizzard Entertainment\\Battle.net\\Capabilities\\ApplicationIcon";
-constexpr char kRegistryFallback[] = TEXT_REGISTRY_FALLBACK;
-constexpr char kBrowseTitle[] = TEXT_BROWSE_TITLE;
 
 }  // namespace
 
 void onMainWindowCreated(Operations& ops) {
-  const std::string value = ops.readRegistryText(localMachineRootCode, kRegistryValuePath, kRegistryFallback);
+  const std::string value = ops.readRegistryText(localMachineRootCode, kRegistryValuePath, TEXT_REGISTRY_FALLBACK);
   ops.setLocationText(launcherLocationFromRegistryText(value));
 }
 
 void onLocateLauncher(Operations& ops) {
-  const std::optional<std::string> path = ops.browseForFile(kBrowseTitle, true);
+  const std::optional<std::string> path = ops.browseForFile(TEXT_BROWSE_TITLE, true);
   // Cancelling, or an item without a file-system path, leaves the location as it was.
   if (!path) return;
   // A folder (Enter on a row meant to open it picks it), a path too long for the ANSI calls or
   // one that can't be read whole would replace a working location with one that both commands
   // refuse, or with another file: it is refused now, and the location stays.
   if (isEmptyText(*path) || !ops.isExistingFile(*path)) {
-    ops.showMessage(messages::invalidLocation, errorStyle, messages::errorTitle, WindowHandle{});
+    ops.showMessage(TEXT_INVALID_LOCATION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
     return;
   }
   ops.setLocationText(*path);

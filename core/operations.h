@@ -33,7 +33,8 @@ class Operations {
   // The window: the label that holds the launcher location, and the region list.
   virtual std::string getLocationText() = 0;
   virtual void setLocationText(const std::string& text) = 0;
-  virtual std::int32_t getSelectedRegionIndex() = 0;  // 0 to 3, or -1 while nothing is selected
+  // The region catalogue's index of the selected item, or -1 while nothing is selected.
+  virtual std::int32_t getSelectedRegionIndex() = 0;
   // Shuts the program down and ends the process. The real one never returns.
   virtual void endProgram(std::int32_t exitCode) = 0;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The four server regions, in the order of the region list's items.
+// The server regions, in the order of the region list's items.
 
 #include <cstdint>
 #include <span>

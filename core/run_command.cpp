@@ -2,7 +2,6 @@
 
 #include "core/command_choice.h"
 #include "core/handlers.h"
-#include "core/messages.h"
 #include "core/operations.h"
 #include "res/texts.h"
 
@@ -11,9 +10,6 @@ namespace {
 
 // The launcher runs under either image name; it reads its region only when it starts.
 constexpr const char* kLauncherImageNames[] = {"Battle.net Launcher.exe", "Battle.net.exe"};
-constexpr char kRestartQuestion[] = TEXT_RESTART_QUESTION;
-constexpr char kLaunchFailed[] = TEXT_LAUNCH_FAILED;
-constexpr char kStillRunning[] = TEXT_LAUNCHER_STILL_RUNNING;
 // How long to wait for the ended launcher processes to be gone. Termination only starts a
 // process's end; the system then closes its handles and windows, which takes milliseconds. The
 // window neither paints nor reacts while we wait, so the wait is bounded: a process still there
@@ -60,7 +56,7 @@ void onRunWithSelectedServer(Operations& ops) {
 
   if (launcherIsRunning(ops)) {
     const std::int32_t answer =
-        ops.showMessage(kRestartQuestion, questionStyle, messages::noticeTitle, ops.mainWindowHandle());
+        ops.showMessage(TEXT_RESTART_QUESTION, questionStyle, TEXT_NOTICE_TITLE, ops.mainWindowHandle());
     if (answer != answerYes) return;
     // The question may have waited long: an update or an uninstall may have taken the launcher's
     // file meanwhile, and the running one would be ended for nothing.
@@ -69,14 +65,14 @@ void onRunWithSelectedServer(Operations& ops) {
     choice->launcher = std::move(*launcher);
     if (!endRunningLauncher(ops)) {
       // Started now, the new launcher would only hand over to the old one, in the old region.
-      ops.showMessage(kStillRunning, errorStyle, messages::errorTitle, WindowHandle{});
+      ops.showMessage(TEXT_LAUNCHER_STILL_RUNNING, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
       return;
     }
   }
 
   if (!ops.startProgram(choice->launcher, choice->region.launchSwitch)) {
     // Ending now would leave the user with nothing started and no word why.
-    ops.showMessage(kLaunchFailed, errorStyle, messages::errorTitle, WindowHandle{});
+    ops.showMessage(TEXT_LAUNCH_FAILED, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
     return;
   }
   ops.delayMilliseconds(kPauseMilliseconds);

@@ -1,6 +1,5 @@
 #include "core/command_choice.h"
 #include "core/handlers.h"
-#include "core/messages.h"
 #include "core/operations.h"
 #include "core/text.h"
 #include "res/texts.h"
@@ -8,8 +7,6 @@
 namespace pelmora {
 namespace {
 
-constexpr char kShortcutDone[] = TEXT_SHORTCUT_DONE;
-constexpr char kShortcutFailed[] = TEXT_SHORTCUT_FAILED;
 // A short pause before saying how it went, as after a start in the run command; the window neither
 // paints nor reacts meanwhile, so it stays short. The desktop learns of a new file from the file
 // system's change notification and draws its icon a moment later: when the box says the shortcut
@@ -31,9 +28,9 @@ void onCreateDesktopShortcut(Operations& ops) {
                                               region.shortcutDescription, region.launchSwitch, std::nullopt);
   ops.delayMilliseconds(kPauseMilliseconds);
   if (written) {
-    ops.showMessage(kShortcutDone, noticeStyle, messages::noticeTitle, WindowHandle{});
+    ops.showMessage(TEXT_SHORTCUT_DONE, noticeStyle, TEXT_NOTICE_TITLE, WindowHandle{});
   } else {
-    ops.showMessage(kShortcutFailed, errorStyle, messages::errorTitle, WindowHandle{});
+    ops.showMessage(TEXT_SHORTCUT_FAILED, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
   }
 }
 
