@@ -15,10 +15,10 @@
 namespace pelmora::app {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using pelmora::testing::RecordingOperations;
-using pelmora::testing::RefusedWindowClass;
+using pelmora::testkit::RecordingOperations;
+using pelmora::testkit::RefusedWindowClass;
 
 HINSTANCE thisModule() {
   return GetModuleHandleA(nullptr);

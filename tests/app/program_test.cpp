@@ -13,9 +13,9 @@
 namespace pelmora::app {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using pelmora::testing::RefusedWindowClass;
+using pelmora::testkit::RefusedWindowClass;
 
 // Waits on its own thread for a message box titled "错误", keeps its text and presses its button.
 class ErrorBoxAnswerer {

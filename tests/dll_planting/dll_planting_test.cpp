@@ -34,14 +34,14 @@
 namespace pelmora::planting {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::IsEmpty;
-using testing::isFile;
-using testing::pelmoraExePath;
-using testing::programUnderTest;
-using testing::readFile;
-using testing::TestFolder;
+using testkit::isFile;
+using testkit::pelmoraExePath;
+using testkit::programUnderTest;
+using testkit::readFile;
+using testkit::TestFolder;
 
 const char* const kPlantedNames[] = {"uxtheme", "bcrypt"};
 

@@ -20,7 +20,7 @@
 
 namespace pelmora::e2e {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 // The program's texts, byte for byte (code page 936, as the program holds them).
 namespace texts {
@@ -90,7 +90,7 @@ class PelmoraTest : public ::testing::Test {
   // Esc, as the user ends the program; its exit code.
   std::optional<int> closeWithEsc();
 
-  testing::TestFolder folder_;
+  testkit::TestFolder folder_;
   LauncherRegistryValue registryValue_;
   std::optional<DesktopFolder> desktop_;
   RunningLaunchers runningLaunchers_;

@@ -13,17 +13,17 @@
 namespace pelmora::e2e {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using testing::isFolder;
-using testing::namesIn;
-using testing::pelmoraFolder;
-using testing::PlantedLink;
-using testing::readFile;
-using testing::writeFile;
+using testkit::isFolder;
+using testkit::namesIn;
+using testkit::pelmoraFolder;
+using testkit::PlantedLink;
+using testkit::readFile;
+using testkit::writeFile;
 
 class ShortcutCommandTest : public PelmoraTest {
  protected:

@@ -15,25 +15,25 @@
 namespace pelmora::e2e {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
-using testing::childrenTopToBottom;
-using testing::className;
-using testing::classStyle;
-using testing::MainWindowControls;
-using testing::namesIn;
-using testing::ownerOf;
-using testing::pelmoraExePath;
-using testing::Rect;
-using testing::rectInClientOf;
-using testing::runningUnderWine;
-using testing::screenRect;
-using testing::sendBounded;
-using testing::waitUntil;
-using testing::windowExStyle;
-using testing::windowStyle;
-using testing::windowText;
+using testkit::childrenTopToBottom;
+using testkit::className;
+using testkit::classStyle;
+using testkit::MainWindowControls;
+using testkit::namesIn;
+using testkit::ownerOf;
+using testkit::pelmoraExePath;
+using testkit::Rect;
+using testkit::rectInClientOf;
+using testkit::runningUnderWine;
+using testkit::screenRect;
+using testkit::sendBounded;
+using testkit::waitUntil;
+using testkit::windowExStyle;
+using testkit::windowStyle;
+using testkit::windowText;
 
 using WindowTest = PelmoraTest;
 

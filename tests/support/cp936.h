@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 // The code page 936 bytes of a UTF-8 text. Aborts the test program when the text is not valid
 // UTF-8 or code page 936 can't hold it: a test must not compare against a guess.
 std::string cp936(std::string_view utf8);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

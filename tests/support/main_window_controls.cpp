@@ -7,7 +7,7 @@
 #include "tests/support/window_facts.h"
 #include "tests/support/cp936.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 // Every child whose text is exactly this, or null unless there is exactly one.
@@ -47,4 +47,4 @@ std::optional<MainWindowControls> identifyControls(HWND mainWindow) {
   return controls;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -8,7 +8,7 @@
 
 #include "tests/support/cp936.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 inline const std::string kMainWindowCaption = cp936("Pelmora 作者：Dusketh");
 
@@ -28,4 +28,4 @@ struct MainWindowControls {
 // the window holds exactly these seven.
 std::optional<MainWindowControls> identifyControls(HWND mainWindow);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

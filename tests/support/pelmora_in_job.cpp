@@ -6,7 +6,7 @@
 #include "tests/support/polling.h"
 #include "tests/support/window_facts.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 HWND visibleMainWindow(DWORD threadId) {
@@ -98,4 +98,4 @@ unsigned PelmoraInJob::processesStarted() const {
   return inJob > 0 ? inJob - 1 : 0;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

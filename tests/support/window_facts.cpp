@@ -2,7 +2,7 @@
 
 #include "tests/support/polling.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
   *out << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
@@ -94,4 +94,4 @@ bool runningUnderWine() {
   return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

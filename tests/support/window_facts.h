@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 struct Rect {
   int x = 0;
@@ -42,4 +42,4 @@ std::optional<LRESULT> sendBounded(HWND window, UINT message, WPARAM wParam = 0,
 // Some facts come out differently under Wine; the tests that meet one say so where they meet it.
 bool runningUnderWine();
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

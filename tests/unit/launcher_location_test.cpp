@@ -11,7 +11,7 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
 
@@ -69,7 +69,7 @@ TEST(LauncherLocationFromRegistryText, A45ByteValueEndingInCommaZeroKeeps43Bytes
 }
 
 TEST(OnMainWindowCreated, ReadsTheInstallersValueAndShowsTheLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.registryText = "\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\",0";
   onMainWindowCreated(ops);
   EXPECT_THAT(ops.calls, ElementsAre("readRegistryText(4, \"" + kValuePath + "\", \"" + kFallback + "\")",
@@ -78,14 +78,14 @@ TEST(OnMainWindowCreated, ReadsTheInstallersValueAndShowsTheLocation) {
 }
 
 TEST(OnMainWindowCreated, AMissingValueShowsTheWholeFallbackText) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.registryText = kFallback;  // what the registry read yields for every failure
   onMainWindowCreated(ops);
   EXPECT_EQ(ops.location, kFallback);
 }
 
 TEST(OnMainWindowCreated, AnEmptyValueGivesTheEmptyLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.registryText = "";
   onMainWindowCreated(ops);
   EXPECT_EQ(ops.location, "");
@@ -93,7 +93,7 @@ TEST(OnMainWindowCreated, AnEmptyValueGivesTheEmptyLocation) {
 }
 
 TEST(OnLocateLauncher, TheChosenFileBecomesTheLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
   ops.browseResult = cp936("D:\\游戏\\Battle.net Launcher.exe");
   ops.existingFiles = {*ops.browseResult};
@@ -110,18 +110,18 @@ TEST(OnLocateLauncher, APickThatNamesNoFileIsRefusedAndTheLocationStays) {
   // A folder, a path too long for the ANSI calls, and one that could not be read whole.
   for (const std::string& picked : {std::string("C:\\Games\\Battle.net"), "C:\\" + std::string(300, 'a') + ".exe", std::string()}) {
     SCOPED_TRACE(picked);
-    testing::RecordingOperations ops;
+    testkit::RecordingOperations ops;
     ops.location = "C:\\old\\Battle.net Launcher.exe";
     ops.browseResult = picked;
     onLocateLauncher(ops);
     EXPECT_THAT(ops.callsOf("setLocationText"), ::testing::IsEmpty());
     EXPECT_EQ(ops.location, "C:\\old\\Battle.net Launcher.exe");
-    EXPECT_THAT(ops.messages, ElementsAre(testing::ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+    EXPECT_THAT(ops.messages, ElementsAre(testkit::ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
   }
 }
 
 TEST(OnLocateLauncher, CancellingKeepsTheLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
   ops.browseResult = std::nullopt;
   onLocateLauncher(ops);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 std::string optionalText(const std::optional<std::string>& text) {
@@ -173,4 +173,4 @@ RecordingOperations readyForCommand(std::int32_t selection) {
   return ops;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -11,7 +11,7 @@
 #include "core/operations.h"
 #include "tests/support/cp936.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 struct FakeProcess {
   std::string imageName;
@@ -89,4 +89,4 @@ inline const std::string kLauncherLocation = "C:\\B\\Battle.net Launcher.exe";
 // that region is selected.
 RecordingOperations readyForCommand(std::int32_t selection);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -10,7 +10,7 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 TEST(RegionCatalogue, FourRowsInListOrder) {
   struct Row {

@@ -12,16 +12,16 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::AskedQuestion;
-using testing::kLauncherLocation;
-using testing::readyForCommand;
-using testing::RecordingOperations;
-using testing::ShowedError;
+using testkit::AskedQuestion;
+using testkit::kLauncherLocation;
+using testkit::readyForCommand;
+using testkit::RecordingOperations;
+using testkit::ShowedError;
 
 const std::string kQuestion = cp936("检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？");
 const std::string kStillRunning = cp936("无法关闭正在运行的战网客户端，请手动关闭后重试");
@@ -202,7 +202,7 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
   struct Case {
     const char* name;
     std::vector<ProcessId> unkillable;
-    std::vector<testing::FakeProcess> restarted;
+    std::vector<testkit::FakeProcess> restarted;
   };
   const Case cases[] = {
       {"refuses to end", {22}, {}},

@@ -9,15 +9,15 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::kLauncherLocation;
-using testing::readyForCommand;
-using testing::RecordingOperations;
-using testing::ShowedError;
-using testing::ShowedNotice;
+using testkit::kLauncherLocation;
+using testkit::readyForCommand;
+using testkit::RecordingOperations;
+using testkit::ShowedError;
+using testkit::ShowedNotice;
 
 TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
   struct Row {

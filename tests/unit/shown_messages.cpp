@@ -9,7 +9,7 @@ void PrintTo(WindowHandle window, std::ostream* out) {
 
 }  // namespace pelmora
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 ::testing::Matcher<const ShownMessage&> showed(const std::string& text, std::uint32_t style, const std::string& title,
@@ -40,4 +40,4 @@ void PrintTo(const ShownMessage& message, std::ostream* out) {
   return showed(text, questionStyle, cp936("提示"), owner);
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

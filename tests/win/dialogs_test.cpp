@@ -24,14 +24,14 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::Contains;
-using testing::className;
-using testing::TestFolder;
-using testing::topLevelWindowsOfThread;
-using testing::waitUntil;
-using testing::windowText;
+using testkit::className;
+using testkit::TestFolder;
+using testkit::topLevelWindowsOfThread;
+using testkit::waitUntil;
+using testkit::windowText;
 
 // A plain top-level window standing in for the program's main window.
 class ProgramWindow {

@@ -11,9 +11,9 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using testing::TestFolder;
+using testkit::TestFolder;
 
 TEST(IsExistingFile, OnlyAFileThatIsThere) {
   const TestFolder folder;

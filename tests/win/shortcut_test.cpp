@@ -21,18 +21,18 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using Microsoft::WRL::ComPtr;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
-using testing::isFile;
-using testing::isFolder;
-using testing::namesIn;
-using testing::PlantedLink;
-using testing::readFile;
-using testing::TestFolder;
-using testing::writeFile;
+using testkit::isFile;
+using testkit::isFolder;
+using testkit::namesIn;
+using testkit::PlantedLink;
+using testkit::readFile;
+using testkit::TestFolder;
+using testkit::writeFile;
 
 // Link flags of the file header (at offset 0x14) that tell which strings the file holds.
 constexpr std::uint32_t kHasName = 0x04;
@@ -80,7 +80,7 @@ std::optional<ReadBack> readShortcut(const std::string& file) {
   text[0] = '\0';
   link->GetWorkingDirectory(text, MAX_PATH);
   read.workingDirectory = textFromBytes(text, sizeof text);
-  const std::string bytes = testing::readFile(file);
+  const std::string bytes = testkit::readFile(file);
   if (bytes.size() < 0x4C) return std::nullopt;
   read.linkFlags = littleEndian32(bytes, 0x14);
   read.showCommand = littleEndian32(bytes, 0x3C);

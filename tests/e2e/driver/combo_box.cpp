@@ -5,10 +5,10 @@
 
 namespace pelmora::e2e {
 
-using testing::className;
-using testing::Rect;
-using testing::sendBounded;
-using testing::topLevelWindowsOfThread;
+using testkit::className;
+using testkit::Rect;
+using testkit::sendBounded;
+using testkit::topLevelWindowsOfThread;
 
 std::vector<std::string> comboItems(HWND combo) {
   std::vector<std::string> items;

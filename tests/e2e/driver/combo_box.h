@@ -16,7 +16,7 @@ std::vector<std::string> comboItems(HWND combo);
 std::optional<int> comboSelection(HWND combo);
 bool comboIsDroppedDown(HWND combo);
 // What the list reports as the rectangle of its dropped-down state, in screen coordinates.
-testing::Rect comboDroppedRect(HWND combo);
+testkit::Rect comboDroppedRect(HWND combo);
 std::optional<int> comboItemHeight(HWND combo);
 // What a drop-down list of that style and size, given DEFAULT_GUI_FONT, reports of itself when
 // made here: the yardstick for what the platform makes of the designed numbers.
