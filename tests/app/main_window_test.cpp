@@ -10,7 +10,7 @@
 
 #include "tests/app/refused_window_class.h"
 #include "tests/support/cp936.h"
-#include "tests/unit/recording_operations.h"
+#include "tests/support/recording_operations.h"
 
 namespace pelmora::app {
 namespace {

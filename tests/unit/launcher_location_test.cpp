@@ -5,8 +5,8 @@
 
 #include "core/handlers.h"
 #include "tests/support/cp936.h"
-#include "tests/unit/recording_operations.h"
-#include "tests/unit/shown_messages.h"
+#include "tests/support/recording_operations.h"
+#include "tests/support/shown_messages.h"
 
 namespace pelmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "tests/unit/recording_operations.h"
-#include "tests/unit/shown_messages.h"
+#include "tests/support/recording_operations.h"
+#include "tests/support/shown_messages.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora {

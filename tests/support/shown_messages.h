@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/unit/recording_operations.h"
+#include "tests/support/recording_operations.h"
 
 namespace pelmora {
 void PrintTo(WindowHandle window, std::ostream* out);

@@ -1,4 +1,4 @@
-#include "tests/unit/recording_operations.h"
+#include "tests/support/recording_operations.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/unit/shown_messages.h"
+#include "tests/support/shown_messages.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora {
