@@ -10,6 +10,7 @@
 
 #include "tests/app/refused_window_class.h"
 #include "tests/support/cp936.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/recording_operations.h"
 
 namespace pelmora::app {
@@ -19,6 +20,7 @@ using pelmora::testkit::cp936;
 
 using pelmora::testkit::RecordingOperations;
 using pelmora::testkit::RefusedWindowClass;
+namespace texts = testkit::texts;
 
 HINSTANCE thisModule() {
   return GetModuleHandleA(nullptr);
@@ -101,9 +103,9 @@ struct RefusedCase {
 TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
   const RefusedCase cases[] = {
       {MainWindow::className, "MainWindow"},
-      {TransLabel::className, cp936("透明标签1")},  // the heading, the first label: creation stops there
-      {"COMBOBOX", cp936("组合框1")},                // the region list
-      {"BUTTON", cp936("按钮1")},                    // the run button, the first button
+      {TransLabel::className, texts::kHeadingName},  // the heading, the first label: creation stops there
+      {"COMBOBOX", texts::kRegionListName},
+      {"BUTTON", texts::kRunButtonName},  // the first button
   };
   for (const RefusedCase& refused : cases) {
     SCOPED_TRACE(refused.windowClass);
@@ -125,7 +127,7 @@ TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
   pumpMessages();
   // The location label, by its placeholder: the test's operations fill in no location.
-  const HWND label = childWithText(window.handle(), TransLabel::className, cp936("透明标签").c_str());
+  const HWND label = childWithText(window.handle(), TransLabel::className, texts::kLocationPlaceholder.c_str());
   ASSERT_NE(label, nullptr);
   RECT client;
   GetClientRect(label, &client);

@@ -27,7 +27,7 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
   ASSERT_TRUE(program->click(program->controls().browseButton));
   HWND dialog = program->waitForDialog();
   ASSERT_TRUE(dialog && isBrowseDialog(dialog)) << "no browse dialog";
-  EXPECT_EQ(browsePrompt(dialog), texts::kBrowsePrompt);
+  EXPECT_EQ(browsePrompt(dialog), texts::kBrowseTitle);
   EXPECT_FALSE(IsWindowEnabled(window)) << "the window takes input under the dialog";
   ASSERT_TRUE(selectInBrowseDialog(program->process(), dialog, launcher));
   ASSERT_TRUE(answer(dialog, IDOK));

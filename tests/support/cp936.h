@@ -1,8 +1,8 @@
 #pragma once
 // Texts in code page 936, the bytes the program holds and Windows' ANSI calls take, from UTF-8
-// literals. The tests keep their own copies of the program's texts and convert them with the
-// system's converter (iconv, or Windows itself), not with the build's table, so that a slip in
-// the table shows.
+// literals. The tests write the program's texts out again (expected_texts.h) and convert them
+// with the system's converter (iconv, or Windows itself), not with the build's table, so that a
+// slip in the table shows.
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "tests/support/expected_texts.h"
 #include "tests/support/polling.h"
 #include "tests/support/window_facts.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 HWND visibleMainWindow(DWORD threadId) {
   for (const HWND window : topLevelWindowsOfThread(threadId)) {
-    if (windowText(window) == kMainWindowCaption && IsWindowVisible(window)) return window;
+    if (windowText(window) == texts::kCaption && IsWindowVisible(window)) return window;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "core/handlers.h"
 #include "tests/support/cp936.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/recording_operations.h"
 #include "tests/support/shown_messages.h"
 
@@ -14,10 +15,10 @@ namespace {
 using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
+namespace texts = testkit::texts;
 
 const std::string kValuePath =
     "SOFTWARE\\WOW6432Node\\Blizzard Entertainment\\Battle.net\\Capabilities\\ApplicationIcon";
-const std::string kFallback = cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装");
 
 TEST(LauncherLocationFromRegistryText, RemovesTheIconIndexAndOnePairOfQuotes) {
   struct Case {
@@ -58,8 +59,8 @@ TEST(LauncherLocationFromRegistryText, RemovesTheIconIndexAndOnePairOfQuotes) {
 }
 
 TEST(LauncherLocationFromRegistryText, KeepsTheFallbackTextWhole) {
-  ASSERT_EQ(kFallback.size(), 75u);
-  EXPECT_EQ(launcherLocationFromRegistryText(kFallback), kFallback);
+  ASSERT_EQ(texts::kRegistryFallback.size(), 75u);
+  EXPECT_EQ(launcherLocationFromRegistryText(texts::kRegistryFallback), texts::kRegistryFallback);
 }
 
 TEST(LauncherLocationFromRegistryText, A45ByteValueEndingInCommaZeroKeeps43Bytes) {
@@ -72,16 +73,17 @@ TEST(OnMainWindowCreated, ReadsTheInstallersValueAndShowsTheLocation) {
   testkit::RecordingOperations ops;
   ops.registryText = "\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\",0";
   onMainWindowCreated(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("readRegistryText(4, \"" + kValuePath + "\", \"" + kFallback + "\")",
-                                     "setLocationText(\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\")"));
+  EXPECT_THAT(ops.calls,
+              ElementsAre("readRegistryText(4, \"" + kValuePath + "\", \"" + texts::kRegistryFallback + "\")",
+                          "setLocationText(\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\")"));
   EXPECT_TRUE(ops.messages.empty());
 }
 
 TEST(OnMainWindowCreated, AMissingValueShowsTheWholeFallbackText) {
   testkit::RecordingOperations ops;
-  ops.registryText = kFallback;  // what the registry read yields for every failure
+  ops.registryText = texts::kRegistryFallback;  // what the registry read yields for every failure
   onMainWindowCreated(ops);
-  EXPECT_EQ(ops.location, kFallback);
+  EXPECT_EQ(ops.location, texts::kRegistryFallback);
 }
 
 TEST(OnMainWindowCreated, AnEmptyValueGivesTheEmptyLocation) {
@@ -98,7 +100,7 @@ TEST(OnLocateLauncher, TheChosenFileBecomesTheLocation) {
   ops.browseResult = cp936("D:\\游戏\\Battle.net Launcher.exe");
   ops.existingFiles = {*ops.browseResult};
   onLocateLauncher(ops);
-  EXPECT_THAT(ops.calls, ElementsAre(cp936("browseForFile(\"选择你的战网战网主程序文件Battle.net Launcher.exe\", true)"),
+  EXPECT_THAT(ops.calls, ElementsAre("browseForFile(\"" + texts::kBrowseTitle + "\", true)",
                                      cp936("isExistingFile(\"D:\\游戏\\Battle.net Launcher.exe\")"),
                                      cp936("setLocationText(\"D:\\游戏\\Battle.net Launcher.exe\")")));
   EXPECT_EQ(ops.location, cp936("D:\\游戏\\Battle.net Launcher.exe"));
@@ -116,7 +118,7 @@ TEST(OnLocateLauncher, APickThatNamesNoFileIsRefusedAndTheLocationStays) {
     onLocateLauncher(ops);
     EXPECT_THAT(ops.callsOf("setLocationText"), ::testing::IsEmpty());
     EXPECT_EQ(ops.location, "C:\\old\\Battle.net Launcher.exe");
-    EXPECT_THAT(ops.messages, ElementsAre(testkit::ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+    EXPECT_THAT(ops.messages, ElementsAre(testkit::ShowedError(texts::kInvalidLocation)));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <wrl/client.h>
 
 #include "core/text.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/files.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unix_links.h"
@@ -28,6 +29,7 @@ using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 using testkit::isFile;
 using testkit::isFolder;
+using testkit::kRegions;
 using testkit::namesIn;
 using testkit::PlantedLink;
 using testkit::readFile;
@@ -110,7 +112,7 @@ TEST_F(ShortcutFile, TheShellReadsBackWhatWasGivenAndNothingThatWasLeftOut) {
   };
   const Case cases[] = {
       // What the program writes: no working directory.
-      {cp936("暴雪战网 国服"), cp936("暴雪战网 国服"), "--setregion=CN", std::nullopt},
+      {kRegions[0].shortcutName, kRegions[0].shortcutDescription, kRegions[0].launchSwitch, std::nullopt},
       {"all given", cp936("描述"), "--setregion=EU --x \"a b\"", cp936("C:\\游戏")},
       {"given empty", "", "", ""},
       {"left out", std::nullopt, std::nullopt, std::nullopt},
