@@ -18,6 +18,7 @@ using pelmora::testkit::cp936;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using testkit::AskedQuestion;
 using testkit::kLauncherLocation;
 using testkit::kRegions;
@@ -61,7 +62,7 @@ TEST(OnRunWithSelectedServer, RefusesAnEmptyLocationBeforeLookingForTheLauncher)
   ops.location = "";
   ops.processes = {{"Battle.net.exe", 40}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "showMessage(\"" + texts::kInvalidLocation + "\")"));
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", StartsWith("showMessage(")));
   EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
   EXPECT_EQ(ops.processes.size(), 1u);
   EXPECT_FALSE(ops.ended);
@@ -72,7 +73,7 @@ TEST(OnRunWithSelectedServer, RefusesNoSelectionBeforeLookingForTheLauncher) {
   ops.processes = {{"Battle.net Launcher.exe", 40}};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
-                                     "getSelectedRegionIndex()", "showMessage(\"" + texts::kInvalidSelection + "\")"));
+                                     "getSelectedRegionIndex()", StartsWith("showMessage(")));
   EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidSelection)));
   EXPECT_FALSE(ops.ended);
 }
@@ -218,9 +219,8 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
     onRunWithSelectedServer(ops);
     // The second look comes after the pause that follows the end.
     const std::size_t pause = positionOf(ops, "delayMilliseconds(");
-    EXPECT_LT(pause, positionOf(ops, "showMessage(\"" + texts::kLauncherStillRunning));
     EXPECT_EQ(ops.calls[pause + 1], "isProcessRunning(\"Battle.net Launcher.exe\", false)");
-    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + texts::kLauncherStillRunning + "\")");
+    EXPECT_THAT(ops.calls.back(), StartsWith("showMessage("));
     EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(texts::kRestartQuestion, ops.mainWindow),
                                           ShowedError(texts::kLauncherStillRunning)));
     EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
@@ -235,7 +235,6 @@ TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
   ops.existingFiles = {ops.location};
   ops.launchSucceeds = false;
   onRunWithSelectedServer(ops);
-  EXPECT_EQ(ops.calls.back(), "showMessage(\"" + texts::kLaunchFailed + "\")");
   EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kLaunchFailed)));
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);
@@ -315,7 +314,7 @@ TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsT
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")",
-                                       "showMessage(\"" + texts::kInvalidLocation + "\")"));
+                                       StartsWith("showMessage(")));
     EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);

@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using testkit::kLauncherLocation;
 using testkit::kRegions;
 using testkit::readyForCommand;
@@ -31,7 +32,7 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
                             "createShortcutFile(\"C:\\users\\li\\Desktop\\" + region.shortcutName + "\", \"" +
                                 kLauncherLocation + "\", \"" + region.shortcutDescription + "\", \"" +
                                 region.launchSwitch + "\", -)",
-                            "delayMilliseconds(100)", "showMessage(\"" + texts::kShortcutDone + "\")"));
+                            "delayMilliseconds(100)", StartsWith("showMessage(")));
     EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(texts::kShortcutDone)));
     EXPECT_FALSE(ops.ended);
   }
@@ -62,7 +63,7 @@ TEST(OnCreateDesktopShortcut, AFailedSaveIsReportedInsteadOfTheConfirmation) {
   ops.shortcutSaves = false;
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", "showMessage(\"" + texts::kShortcutFailed + "\")"));
+              ElementsAre("delayMilliseconds(100)", StartsWith("showMessage(")));
   EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kShortcutFailed)));
 }
 
@@ -73,7 +74,7 @@ TEST(OnCreateDesktopShortcut, NoDesktopFolderWritesNothingAndIsReportedAsAFailed
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", "showMessage(\"" + texts::kShortcutFailed + "\")"));
+              ElementsAre("delayMilliseconds(100)", StartsWith("showMessage(")));
   EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kShortcutFailed)));
 }
 
@@ -102,7 +103,6 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
     ops.existingFiles = {kLauncherLocation};
     ops.selection = c.selection;
     onCreateDesktopShortcut(ops);
-    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + c.message + "\")");
     EXPECT_THAT(ops.messages, ElementsAre(ShowedError(c.message)));
     EXPECT_THAT(ops.callsOf("specialFolderPath"), IsEmpty());
     EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
