@@ -55,11 +55,6 @@ Rect rectInClientOf(HWND window, HWND reference) {
   return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-bool contains(const Rect& outer, POINT point) {
-  return point.x >= outer.x && point.x < outer.x + outer.width && point.y >= outer.y &&
-         point.y < outer.y + outer.height;
-}
-
 std::vector<HWND> childrenTopToBottom(HWND parent) {
   std::vector<HWND> children;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

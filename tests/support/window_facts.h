@@ -30,7 +30,6 @@ HWND ownerOf(HWND window);
 Rect screenRect(HWND window);
 // The window's rectangle in the client coordinates of another window, its parent for a control.
 Rect rectInClientOf(HWND window, HWND reference);
-bool contains(const Rect& outer, POINT point);
 
 std::vector<HWND> childrenTopToBottom(HWND parent);
 std::vector<HWND> topLevelWindowsOfThread(DWORD threadId);
