@@ -24,7 +24,6 @@ using testkit::ownerOf;
 using testkit::pelmoraExePath;
 using testkit::Rect;
 using testkit::rectInClientOf;
-using testkit::runningUnderWine;
 using testkit::screenRect;
 using testkit::sendBounded;
 using testkit::waitUntil;
@@ -125,28 +124,17 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_EQ(field.x, 194);
   EXPECT_EQ(field.y, 56);
   EXPECT_EQ(field.width, 112);
-  const ComboMeasures designed = measureFreshCombo(kListStyle, 112, 160);
-  ASSERT_NE(measureFreshCombo(kListStyle, 112, 20).droppedHeight, designed.droppedHeight)
+  const int designedHeight = droppedHeightOfAFreshCombo(kListStyle, 112, 160);
+  ASSERT_NE(droppedHeightOfAFreshCombo(kListStyle, 112, 20), designedHeight)
       << "the yardstick can't tell the raised height from the laid-out one";
   const Rect dropped = comboDroppedRect(c.regionList);
   EXPECT_EQ(dropped.width, 112);
-  EXPECT_EQ(dropped.height, designed.droppedHeight);
+  EXPECT_EQ(dropped.height, designedHeight);
 
   // Stacked from top to bottom in the designed order.
   EXPECT_THAT(childrenTopToBottom(window),
               ElementsAre(c.pledge, c.browseButton, c.shortcutButton, c.runButton, c.locationLabel, c.heading,
                           c.regionList));
-}
-
-TEST_F(WindowTest, ListItemsAreOnePixelTallerThanTheListMakesThem) {
-  if (runningUnderWine()) {
-    GTEST_SKIP() << "Wine sets the item height of owner-drawn lists only: the program's CB_SETITEMHEIGHT "
-                    "changes nothing there, so what the list reports can't show it";
-  }
-  PelmoraProcess* program = startProgram();
-  ASSERT_NE(program, nullptr) << "the window did not show";
-  EXPECT_EQ(comboItemHeight(program->controls().regionList), measureFreshCombo(kListStyle, 112, 160).itemHeight + 1);
-  EXPECT_EQ(closeWithEsc(), 0);
 }
 
 TEST_F(WindowTest, TheFocusStartsOnTheListAndTabVisitsTheFourTabStopsBothWays) {

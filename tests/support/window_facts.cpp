@@ -84,9 +84,4 @@ std::optional<LRESULT> sendBounded(HWND window, UINT message, WPARAM wParam, LPA
   return static_cast<LRESULT>(result);
 }
 
-bool runningUnderWine() {
-  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
 }  // namespace pelmora::testkit

@@ -38,7 +38,4 @@ std::vector<HWND> topLevelWindowsOfThread(DWORD threadId);
 // time (it is stuck, or busy in a handler).
 std::optional<LRESULT> sendBounded(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-// Some facts come out differently under Wine; the tests that meet one say so where they meet it.
-bool runningUnderWine();
-
 }  // namespace pelmora::testkit
