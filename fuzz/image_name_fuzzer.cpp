@@ -17,7 +17,7 @@ namespace {
 using pelmora::fuzz::require;
 using pelmora::win::imageNamesEqual;
 
-const pelmora::testing::TestCodePage936 kCodePage;
+const pelmora::testkit::TestCodePage936 kCodePage;
 
 bool isAsciiLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

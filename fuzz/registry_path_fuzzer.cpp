@@ -14,7 +14,7 @@ namespace {
 using pelmora::fuzz::require;
 using pelmora::win::RegistryPath;
 
-const pelmora::testing::TestCodePage936 kCodePage;
+const pelmora::testkit::TestCodePage936 kCodePage;
 
 RegistryPath splitRegistryPath(std::string_view path) {
   return pelmora::win::splitRegistryPath(path, kCodePage);

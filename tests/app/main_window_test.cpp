@@ -1,24 +1,31 @@
 // The window's own parts that a test from outside can't see well: which window a failed creation
-// names, what is left on screen when the location changes, and the location's bytes.
+// names, what is left on screen when the location changes, the item height the list is asked for,
+// and the location's bytes.
 #include "app/main_window.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/app/refused_window_class.h"
+#include "tests/app/sent_messages.h"
 #include "tests/support/cp936.h"
-#include "tests/unit/recording_operations.h"
+#include "tests/support/expected_texts.h"
+#include "tests/support/recording_operations.h"
+#include "win/unique_resource.h"
 
 namespace pelmora::app {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using pelmora::testing::RecordingOperations;
-using pelmora::testing::RefusedWindowClass;
+using pelmora::testkit::RecordingOperations;
+using pelmora::testkit::RefusedWindowClass;
+using pelmora::testkit::SentMessages;
+namespace texts = testkit::texts;
 
 HINSTANCE thisModule() {
   return GetModuleHandleA(nullptr);
@@ -87,6 +94,14 @@ std::vector<int> inkedColumns(HWND control) {
   return columns;
 }
 
+// The item height that a list of that style makes for itself in the window's font.
+LRESULT itemHeightOfAFreshList(DWORD style) {
+  const win::UniqueWindow list(CreateWindowExA(0, "COMBOBOX", "", style & ~static_cast<DWORD>(WS_VISIBLE), 0, 0,
+                                               100, 100, HWND_MESSAGE, nullptr, thisModule(), nullptr));
+  SendMessageA(list.get(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  return SendMessageA(list.get(), CB_GETITEMHEIGHT, 0, 0);
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   RecordingOperations operations;
@@ -101,9 +116,9 @@ struct RefusedCase {
 TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
   const RefusedCase cases[] = {
       {MainWindow::className, "MainWindow"},
-      {TransLabel::className, cp936("透明标签1")},  // the heading, the first label: creation stops there
-      {"COMBOBOX", cp936("组合框1")},                // the region list
-      {"BUTTON", cp936("按钮1")},                    // the run button, the first button
+      {TransLabel::className, texts::kHeadingName},  // the heading, the first label: creation stops there
+      {"COMBOBOX", texts::kRegionListName},
+      {"BUTTON", texts::kRunButtonName},  // the first button
   };
   for (const RefusedCase& refused : cases) {
     SCOPED_TRACE(refused.windowClass);
@@ -125,7 +140,7 @@ TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
   pumpMessages();
   // The location label, by its placeholder: the test's operations fill in no location.
-  const HWND label = childWithText(window.handle(), TransLabel::className, cp936("透明标签").c_str());
+  const HWND label = childWithText(window.handle(), TransLabel::className, texts::kLocationPlaceholder.c_str());
   ASSERT_NE(label, nullptr);
   RECT client;
   GetClientRect(label, &client);
@@ -155,6 +170,25 @@ TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
       EXPECT_LT(after.back(), client.right / 2 + 10);
     }
   }
+}
+
+// What the list then reports can't show it under Wine, which sets the item height of owner-drawn
+// lists only; so the request itself is looked at, as the list receives it.
+TEST_F(MainWindowTest, theListIsAskedForItemsOnePixelTallerThanItMakesThem) {
+  const SentMessages heights(CB_SETITEMHEIGHT);
+  ASSERT_TRUE(heights.recording());
+  ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
+  const HWND list = FindWindowExA(window.handle(), nullptr, "ComboBox", nullptr);
+  ASSERT_NE(list, nullptr);
+
+  std::vector<std::pair<WPARAM, LPARAM>> asked;
+  for (const SentMessages::Sent& sent : heights.sent()) {
+    if (sent.window == list) asked.emplace_back(sent.wParam, sent.lParam);
+  }
+  // Item 0 stands for every item of a list that is not owner-drawn; -1 would be the closed field.
+  const std::vector<std::pair<WPARAM, LPARAM>> expected = {
+      {0, itemHeightOfAFreshList(static_cast<DWORD>(GetWindowLongA(list, GWL_STYLE))) + 1}};
+  EXPECT_EQ(asked, expected);
 }
 
 TEST_F(MainWindowTest, theLocationReadsBackByteForByte) {

@@ -11,10 +11,10 @@
 namespace pelmora::app {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 TEST(ProgramFolderTest, theFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn) {
-  const testing::TestCodePage936 codePage;
+  const testkit::TestCodePage936 codePage;
   struct Case {
     std::string path;
     std::optional<std::string> folder;

@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/refused_window_class.h"
-#include "tests/support/cp936.h"
+#include "tests/support/expected_texts.h"
 
 namespace pelmora::app {
 namespace {
 
-using pelmora::testing::cp936;
-
-using pelmora::testing::RefusedWindowClass;
+using pelmora::testkit::RefusedWindowClass;
+namespace texts = testkit::texts;
 
 // Waits on its own thread for a message box titled "错误", keeps its text and presses its button.
 class ErrorBoxAnswerer {
@@ -32,7 +31,7 @@ class ErrorBoxAnswerer {
  private:
   void answer() {
     for (int tries = 0; tries < 500; ++tries) {
-      if (const HWND box = FindWindowA("#32770", cp936("错误").c_str())) {
+      if (const HWND box = FindWindowA("#32770", texts::kErrorTitle.c_str())) {
         char text[1024] = {};
         GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the box's message is its static 0xFFFF
         text_ = text;
@@ -57,8 +56,8 @@ TEST(ProgramTest, aWindowThatCannotBeCreatedIsReportedAndEndsTheProgramWithMinus
 
   EXPECT_EQ(program.run(), -1);
   const std::string& text = answerer.text();
-  EXPECT_EQ(text.rfind(cp936("运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"), 0), 0u) << text;
-  EXPECT_NE(text.find(cp936("组合框1")), std::string::npos) << text;
+  EXPECT_EQ(text.rfind(texts::kStartFailure, 0), 0u) << text;
+  EXPECT_NE(text.find(texts::kRegionListName), std::string::npos) << text;
   // The shut-down has destroyed the hidden window.
   EXPECT_EQ(FindWindowA(MainWindow::className, nullptr), nullptr);
 }

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 // While it lives, no window of the given class can be created on this thread: how a window that
 // Windows refuses to create looks to the program.
@@ -32,4 +32,4 @@ class RefusedWindowClass {
   HHOOK hook_;
 };
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -26,22 +26,21 @@
 
 #include "tests/dll_planting/program_driver.h"
 #include "tests/support/built_programs.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/files.h"
 #include "tests/support/test_folder.h"
 #include "win/unique_resource.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::planting {
 namespace {
 
-using pelmora::testing::cp936;
-
 using ::testing::IsEmpty;
-using testing::isFile;
-using testing::pelmoraExePath;
-using testing::programUnderTest;
-using testing::readFile;
-using testing::TestFolder;
+using testkit::isFile;
+using testkit::kRegions;
+using testkit::pelmoraExePath;
+using testkit::programUnderTest;
+using testkit::readFile;
+using testkit::TestFolder;
 
 const char* const kPlantedNames[] = {"uxtheme", "bcrypt"};
 
@@ -121,7 +120,7 @@ class PlantedDllTest : public ::testing::Test {
     // The shortcut that the command put on the desktop, named after the first region.
     char desktop[MAX_PATH] = {};
     if (SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, FALSE)) {
-      DeleteFileA((std::string(desktop) + cp936("\\暴雪战网 国服.lnk")).c_str());
+      DeleteFileA((std::string(desktop) + "\\" + kRegions[0].shortcutName + ".lnk").c_str());
     }
   }
 

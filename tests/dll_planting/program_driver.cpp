@@ -6,8 +6,8 @@
 namespace pelmora::planting {
 namespace {
 
-using testing::sendBounded;
-using testing::waitUntil;
+using testkit::sendBounded;
+using testkit::waitUntil;
 
 // Clicks a button the way a user's click ends: posted, so that a modal dialog the click opens runs
 // in the program while the test goes on.

@@ -9,7 +9,7 @@
 
 namespace pelmora::planting {
 
-class ProgramDriver : public testing::PelmoraInJob {
+class ProgramDriver : public testkit::PelmoraInJob {
  public:
   // Starts the exe with that current directory, as a double click would, and waits for its window.
   // Nothing when it does not show; whyNot then says why.

@@ -17,9 +17,9 @@ namespace pelmora::e2e {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::namesIn;
-using testing::waitUntil;
-using testing::windowText;
+using testkit::namesIn;
+using testkit::waitUntil;
+using testkit::windowText;
 
 // Long enough for a stray press to have answered a box.
 constexpr unsigned kLongEnoughMilliseconds = 1000;
@@ -141,7 +141,7 @@ TEST_F(BoxInputTest, ASlowDoubleClickOnTheShortcutButtonLeavesTheNoticeOpen) {
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(1));
-  const testing::Rect button = testing::screenRect(program->controls().shortcutButton);
+  const testkit::Rect button = testkit::screenRect(program->controls().shortcutButton);
   const POINT lowerPart{button.x + button.width / 2, button.y + button.height - 4};
 
   ASSERT_TRUE(clickAt(lowerPart));
@@ -177,7 +177,7 @@ TEST_F(BoxInputTest, APressWellAfterTheBoxShowedAnswersIt) {
 struct ClosedBox {
   const char* name;
   bool pickRegion;  // without a region, the error that none is selected
-  HWND testing::MainWindowControls::*button;
+  HWND testkit::MainWindowControls::*button;
   friend void PrintTo(const ClosedBox& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -206,8 +206,8 @@ TEST_P(KeyboardAfterABoxTest, EnterClosesItAndEscThenEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, KeyboardAfterABoxTest,
-    ::testing::Values(ClosedBox{"NoRegionSelected", false, &testing::MainWindowControls::runButton},
-                      ClosedBox{"ShortcutDone", true, &testing::MainWindowControls::shortcutButton}),
+    ::testing::Values(ClosedBox{"NoRegionSelected", false, &testkit::MainWindowControls::runButton},
+                      ClosedBox{"ShortcutDone", true, &testkit::MainWindowControls::shortcutButton}),
     [](const ::testing::TestParamInfo<ClosedBox>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace pelmora::e2e {
 namespace {
 
 using BrowseTest = PelmoraTest;
-using testing::waitUntil;
-using testing::windowText;
+using testkit::waitUntil;
+using testkit::windowText;
 
 TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) {
   // Not installed: the location starts as the fallback message.
@@ -27,7 +27,7 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
   ASSERT_TRUE(program->click(program->controls().browseButton));
   HWND dialog = program->waitForDialog();
   ASSERT_TRUE(dialog && isBrowseDialog(dialog)) << "no browse dialog";
-  EXPECT_EQ(browsePrompt(dialog), texts::kBrowsePrompt);
+  EXPECT_EQ(browsePrompt(dialog), texts::kBrowseTitle);
   EXPECT_FALSE(IsWindowEnabled(window)) << "the window takes input under the dialog";
   ASSERT_TRUE(selectInBrowseDialog(program->process(), dialog, launcher));
   ASSERT_TRUE(answer(dialog, IDOK));
@@ -64,7 +64,7 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
 struct RefusedPick {
   const char* name;
   // Selects the item in the dialog, given the installed launcher's path.
-  bool (*select)(const testing::TestFolder& folder, HANDLE program, HWND dialog, const std::string& launcher);
+  bool (*select)(const testkit::TestFolder& folder, HANDLE program, HWND dialog, const std::string& launcher);
   friend void PrintTo(const RefusedPick& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -89,12 +89,12 @@ TEST_P(RefusedPickTest, ShowsWhyAndKeepsTheLocation) {
   EXPECT_EQ(closeWithEsc(), 0);
 }
 
-bool selectTheLaunchersFolder(const testing::TestFolder&, HANDLE program, HWND dialog, const std::string& launcher) {
+bool selectTheLaunchersFolder(const testkit::TestFolder&, HANDLE program, HWND dialog, const std::string& launcher) {
   return selectInBrowseDialog(program, dialog, launcher.substr(0, launcher.rfind('\\')));
 }
 
 // Wine's shell parses no path this long: the folder is selected, and the file below it in the tree.
-bool selectAFileWithALongPath(const testing::TestFolder& testFolder, HANDLE program, HWND dialog,
+bool selectAFileWithALongPath(const testkit::TestFolder& testFolder, HANDLE program, HWND dialog,
                               const std::string&) {
   const std::string folder = testFolder.makeFolder(std::string(100, 'a') + "\\" + std::string(60, 'b'));
   const std::string name = std::string(120, 'c') + ".exe";

@@ -12,12 +12,12 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::className;
-using testing::Rect;
-using testing::screenRect;
-using testing::sendBounded;
-using testing::topLevelWindowsOfThread;
-using testing::waitUntil;
+using testkit::className;
+using testkit::Rect;
+using testkit::screenRect;
+using testkit::sendBounded;
+using testkit::topLevelWindowsOfThread;
+using testkit::waitUntil;
 
 struct ClosingWay {
   const char* name;

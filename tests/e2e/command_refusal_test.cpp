@@ -10,7 +10,7 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::namesIn;
+using testkit::namesIn;
 
 // What the label holds when the user clicks.
 enum class Location {

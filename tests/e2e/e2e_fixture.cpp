@@ -9,9 +9,9 @@
 
 namespace pelmora::e2e {
 
-using testing::Rect;
-using testing::screenRect;
-using testing::waitUntil;
+using testkit::Rect;
+using testkit::screenRect;
+using testkit::waitUntil;
 
 namespace {
 

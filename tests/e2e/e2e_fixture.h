@@ -15,44 +15,15 @@
 #include "tests/e2e/driver/launcher_registry_value.h"
 #include "tests/e2e/driver/message_box.h"
 #include "tests/e2e/driver/pelmora_process.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/test_folder.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 
-using pelmora::testing::cp936;
-
-// The program's texts, byte for byte (code page 936, as the program holds them).
-namespace texts {
-inline const std::string kErrorTitle = cp936("错误");
-inline const std::string kNoticeTitle = cp936("提示");
-inline const std::string kInvalidLocation = cp936("战网客户端主程序无效，请重新选择文件位置");
-inline const std::string kInvalidSelection = cp936("选择值无效，请重新选择");
-inline const std::string kLaunchFailed = cp936("启动战网客户端失败，请重新选择文件位置");
-inline const std::string kRestartQuestion = cp936("检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？");
-inline const std::string kLauncherStillRunning = cp936("无法关闭正在运行的战网客户端，请手动关闭后重试");
-inline const std::string kShortcutDone = cp936("创建快捷方式完成");
-inline const std::string kShortcutFailed = cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入");
-inline const std::string kRegistryFallback =
-    cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装");
-inline const std::string kBrowsePrompt = cp936("选择你的战网战网主程序文件Battle.net Launcher.exe");
-}  // namespace texts
-
-// One row of the region table as the user meets it: the list entry and what follows from it.
-struct Region {
-  int index;
-  std::string listText;
-  std::string shortcutName;
-  std::string shortcutDescription;
-  const char* launchSwitch;
-  friend void PrintTo(const Region& region, std::ostream* out) { *out << region.launchSwitch; }
-};
-inline const Region kRegions[] = {
-    {0, cp936("国服"), cp936("暴雪战网 国服"), cp936("国服版暴雪战网"), "--setregion=CN"},
-    {1, cp936("亚服"), cp936("暴雪战网 亚服"), cp936("亚服版暴雪战网"), "--setregion=KR"},
-    {2, cp936("美服"), cp936("暴雪战网 美服"), cp936("美服版暴雪战网"), "--setregion=US"},
-    {3, cp936("欧服"), cp936("暴雪战网 欧服"), cp936("欧服版暴雪战网"), "--setregion=EU"},
-};
+// The program's texts and regions, as every level of test expects them.
+namespace texts = testkit::texts;
+using testkit::kRegions;
+using testkit::Region;
 
 class PelmoraTest : public ::testing::Test {
  protected:
@@ -90,7 +61,7 @@ class PelmoraTest : public ::testing::Test {
   // Esc, as the user ends the program; its exit code.
   std::optional<int> closeWithEsc();
 
-  testing::TestFolder folder_;
+  testkit::TestFolder folder_;
   LauncherRegistryValue registryValue_;
   std::optional<DesktopFolder> desktop_;
   RunningLaunchers runningLaunchers_;

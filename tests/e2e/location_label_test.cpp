@@ -12,9 +12,9 @@
 namespace pelmora::e2e {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using testing::windowText;
+using testkit::windowText;
 
 struct LocationCase {
   const char* name;

@@ -13,9 +13,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Each;
-using testing::pelmoraFolder;
-using testing::waitUntil;
-using testing::writeFile;
+using testkit::pelmoraFolder;
+using testkit::waitUntil;
+using testkit::writeFile;
 
 class RunEachRegionTest : public PelmoraTest, public ::testing::WithParamInterface<Region> {};
 

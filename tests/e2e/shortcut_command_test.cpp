@@ -8,22 +8,19 @@
 #include "tests/support/built_programs.h"
 #include "tests/support/files.h"
 #include "tests/support/unix_links.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
 
-using pelmora::testing::cp936;
-
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using testing::isFolder;
-using testing::namesIn;
-using testing::pelmoraFolder;
-using testing::PlantedLink;
-using testing::readFile;
-using testing::writeFile;
+using testkit::isFolder;
+using testkit::namesIn;
+using testkit::pelmoraFolder;
+using testkit::PlantedLink;
+using testkit::readFile;
+using testkit::writeFile;
 
 class ShortcutCommandTest : public PelmoraTest {
  protected:
@@ -56,8 +53,9 @@ TEST_F(ShortcutCommandTest, PutsAShortcutForEachChosenRegionOnTheDesktop) {
     ASSERT_TRUE(program->pickRegion(region.index));
     ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
   }
-  EXPECT_THAT(namesIn(desktopPath()), UnorderedElementsAre(cp936("暴雪战网 国服.lnk"), cp936("暴雪战网 亚服.lnk"),
-                                                           cp936("暴雪战网 美服.lnk"), cp936("暴雪战网 欧服.lnk")));
+  EXPECT_THAT(namesIn(desktopPath()),
+              UnorderedElementsAre(kRegions[0].shortcutName + ".lnk", kRegions[1].shortcutName + ".lnk",
+                                   kRegions[2].shortcutName + ".lnk", kRegions[3].shortcutName + ".lnk"));
   for (const Region& region : kRegions) {
     SCOPED_TRACE(region.listText);
     const auto shortcut = readShortcutFile(desktopPath() + "\\" + region.shortcutName + ".lnk");
@@ -81,8 +79,8 @@ TEST_F(ShortcutCommandTest, ADesktopPathWithAFullStopStillGetsTheLnkExtension) {
   ASSERT_TRUE(program->pickRegion(0));
 
   ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheNotice());
-  EXPECT_THAT(namesIn(desktop), ElementsAre(cp936("暴雪战网 国服.lnk")));
-  const auto shortcut = readShortcutFile(desktop + cp936("\\暴雪战网 国服.lnk"));
+  EXPECT_THAT(namesIn(desktop), ElementsAre(kRegions[0].shortcutName + ".lnk"));
+  const auto shortcut = readShortcutFile(desktop + "\\" + kRegions[0].shortcutName + ".lnk");
   ASSERT_TRUE(shortcut) << "not a shortcut the shell can load";
   EXPECT_EQ(shortcut->target, launcher);
   EXPECT_EQ(closeWithEsc(), 0);
@@ -92,7 +90,7 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   installLauncher();
   // Processes run as root under Wine, so no permission stops a write: a folder of the shortcut's
   // name does.
-  const std::string inTheWay = folder_.makeFolder(cp936("Desktop\\暴雪战网 欧服.lnk"));
+  const std::string inTheWay = folder_.makeFolder("Desktop\\" + kRegions[3].shortcutName + ".lnk");
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
   ASSERT_TRUE(program->pickRegion(3));
@@ -101,7 +99,7 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   // Esc reaches the window only if no notice came up after the error.
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_TRUE(isFolder(inTheWay));
-  EXPECT_THAT(namesIn(desktopPath()), ElementsAre(cp936("暴雪战网 欧服.lnk")));
+  EXPECT_THAT(namesIn(desktopPath()), ElementsAre(kRegions[3].shortcutName + ".lnk"));
 }
 
 // Any program of the user's can put links on the desktop under the shortcuts' names. Each shortcut
@@ -167,7 +165,9 @@ TEST_F(ShortcutCommandTest, NoDesktopFolderShowsTheErrorAndWritesNothing) {
   EXPECT_EQ(closeWithEsc(), 0);
   EXPECT_FALSE(isFolder(desktop));
   for (const std::string& folder : {pelmoraFolder(), folder_.path()}) {
-    for (const std::string& name : namesIn(folder)) EXPECT_EQ(name.find(cp936("暴雪战网")), std::string::npos) << folder;
+    for (const std::string& name : namesIn(folder)) {
+      EXPECT_EQ(name.find(kRegions[3].shortcutName), std::string::npos) << folder;
+    }
   }
 }
 

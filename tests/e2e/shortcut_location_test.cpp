@@ -12,8 +12,8 @@ namespace pelmora::e2e {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::namesIn;
-using testing::readFile;
+using testkit::namesIn;
+using testkit::readFile;
 
 class ShortcutLocationTest : public PelmoraTest {
  protected:

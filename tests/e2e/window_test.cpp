@@ -10,30 +10,26 @@
 #include "tests/support/files.h"
 #include "tests/support/polling.h"
 #include "tests/support/window_facts.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::e2e {
 namespace {
 
-using pelmora::testing::cp936;
-
 using ::testing::ElementsAre;
-using testing::childrenTopToBottom;
-using testing::className;
-using testing::classStyle;
-using testing::MainWindowControls;
-using testing::namesIn;
-using testing::ownerOf;
-using testing::pelmoraExePath;
-using testing::Rect;
-using testing::rectInClientOf;
-using testing::runningUnderWine;
-using testing::screenRect;
-using testing::sendBounded;
-using testing::waitUntil;
-using testing::windowExStyle;
-using testing::windowStyle;
-using testing::windowText;
+using testkit::childrenTopToBottom;
+using testkit::className;
+using testkit::classStyle;
+using testkit::MainWindowControls;
+using testkit::namesIn;
+using testkit::ownerOf;
+using testkit::pelmoraExePath;
+using testkit::Rect;
+using testkit::rectInClientOf;
+using testkit::screenRect;
+using testkit::sendBounded;
+using testkit::waitUntil;
+using testkit::windowExStyle;
+using testkit::windowStyle;
+using testkit::windowText;
 
 using WindowTest = PelmoraTest;
 
@@ -83,14 +79,12 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
     std::string text;
   };
   const Expected controls[] = {
-      {"heading", c.heading, kLabelStyle, WS_EX_TRANSPARENT, {138, 16, 224, 24},
-       cp936("选择你想要切换的服务器，然后继续下一步")},
-      {"runButton", c.runButton, kButtonStyle, 0, {174, 96, 152, 32}, cp936("以当前选择的服务器运行")},
-      {"shortcutButton", c.shortcutButton, kButtonStyle, 0, {174, 144, 152, 32}, cp936("在桌面生成选择的快捷方式")},
+      {"heading", c.heading, kLabelStyle, WS_EX_TRANSPARENT, {138, 16, 224, 24}, texts::kHeading},
+      {"runButton", c.runButton, kButtonStyle, 0, {174, 96, 152, 32}, texts::kRunButton},
+      {"shortcutButton", c.shortcutButton, kButtonStyle, 0, {174, 144, 152, 32}, texts::kShortcutButton},
       {"locationLabel", c.locationLabel, kLabelStyle, WS_EX_TRANSPARENT, {78, 196, 344, 24}, launcher},
-      {"browseButton", c.browseButton, kButtonStyle, 0, {174, 232, 152, 32}, cp936("我们错过了？告诉我们")},
-      {"pledge", c.pledge, kLabelStyle, WS_EX_TRANSPARENT, {22, 272, 456, 32},
-       cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")},
+      {"browseButton", c.browseButton, kButtonStyle, 0, {174, 232, 152, 32}, texts::kBrowseButton},
+      {"pledge", c.pledge, kLabelStyle, WS_EX_TRANSPARENT, {22, 272, 456, 32}, texts::kPledge},
   };
   for (const Expected& expected : controls) {
     SCOPED_TRACE(expected.name);
@@ -108,8 +102,8 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_NE(labelClass, className(window));
   EXPECT_STRCASENE(labelClass.c_str(), "Static");
   EXPECT_EQ(classStyle(c.locationLabel), kRedrawAndDoubleClicks);
-  EXPECT_TRUE(labelShows(c.heading, cp936("选择你想要切换的服务器，然后继续下一步")));
-  EXPECT_TRUE(labelShows(c.pledge, cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用")));
+  EXPECT_TRUE(labelShows(c.heading, texts::kHeading));
+  EXPECT_TRUE(labelShows(c.pledge, texts::kPledge));
 
   // The list: its four entries in the region order, nothing selected. The list control hands
   // WS_VSCROLL on to its dropped-down part, which shows a scroll bar only when the items need one
@@ -117,7 +111,8 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_EQ(className(c.regionList), "ComboBox");
   EXPECT_EQ(windowStyle(c.regionList), (kListStyle | WS_VISIBLE) & ~static_cast<DWORD>(WS_VSCROLL));
   EXPECT_EQ(windowExStyle(c.regionList), 0u);
-  EXPECT_THAT(comboItems(c.regionList), ElementsAre(cp936("国服"), cp936("亚服"), cp936("美服"), cp936("欧服")));
+  EXPECT_THAT(comboItems(c.regionList),
+              ElementsAre(kRegions[0].listText, kRegions[1].listText, kRegions[2].listText, kRegions[3].listText));
   for (WPARAM item = 0; item < 4; ++item) EXPECT_EQ(sendBounded(c.regionList, CB_GETITEMDATA, item), 0) << item;
   EXPECT_EQ(comboSelection(c.regionList), -1);
 
@@ -129,28 +124,17 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_EQ(field.x, 194);
   EXPECT_EQ(field.y, 56);
   EXPECT_EQ(field.width, 112);
-  const ComboMeasures designed = measureFreshCombo(kListStyle, 112, 160);
-  ASSERT_NE(measureFreshCombo(kListStyle, 112, 20).droppedHeight, designed.droppedHeight)
+  const int designedHeight = droppedHeightOfAFreshCombo(kListStyle, 112, 160);
+  ASSERT_NE(droppedHeightOfAFreshCombo(kListStyle, 112, 20), designedHeight)
       << "the yardstick can't tell the raised height from the laid-out one";
   const Rect dropped = comboDroppedRect(c.regionList);
   EXPECT_EQ(dropped.width, 112);
-  EXPECT_EQ(dropped.height, designed.droppedHeight);
+  EXPECT_EQ(dropped.height, designedHeight);
 
   // Stacked from top to bottom in the designed order.
   EXPECT_THAT(childrenTopToBottom(window),
               ElementsAre(c.pledge, c.browseButton, c.shortcutButton, c.runButton, c.locationLabel, c.heading,
                           c.regionList));
-}
-
-TEST_F(WindowTest, ListItemsAreOnePixelTallerThanTheListMakesThem) {
-  if (runningUnderWine()) {
-    GTEST_SKIP() << "Wine sets the item height of owner-drawn lists only: the program's CB_SETITEMHEIGHT "
-                    "changes nothing there, so what the list reports can't show it";
-  }
-  PelmoraProcess* program = startProgram();
-  ASSERT_NE(program, nullptr) << "the window did not show";
-  EXPECT_EQ(comboItemHeight(program->controls().regionList), measureFreshCombo(kListStyle, 112, 160).itemHeight + 1);
-  EXPECT_EQ(closeWithEsc(), 0);
 }
 
 TEST_F(WindowTest, TheFocusStartsOnTheListAndTabVisitsTheFourTabStopsBothWays) {

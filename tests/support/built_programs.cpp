@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 std::string folderOf(const std::string& path) {
@@ -48,4 +48,4 @@ std::string pelmoraFolder() {
   return folderOf(pelmoraExePath());
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 // The path of the exe of this process.
 std::string ownExePath();
@@ -19,4 +19,4 @@ std::string programUnderTest(const std::string& fileName);
 std::string pelmoraExePath();
 std::string pelmoraFolder();
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -9,7 +9,7 @@
 #include <iconv.h>
 #endif
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 [[noreturn]] void refuse(std::string_view utf8) {
@@ -58,4 +58,4 @@ std::string cp936(std::string_view utf8) {
 
 #endif
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

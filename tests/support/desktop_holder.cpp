@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Asking for the desktop's window starts explorer.exe if it does not run yet, and returns once
   // the window is there.
   if (!GetDesktopWindow()) return 1;
-  if (!pelmora::testing::writeFile(__argv[1], "")) return 1;
+  if (!pelmora::testkit::writeFile(__argv[1], "")) return 1;
   // No window, so no message sent to all windows ever waits for this thread; the thread still
   // counts as one of the desktop's users.
   Sleep(INFINITE);

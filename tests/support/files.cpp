@@ -7,7 +7,7 @@
 
 #include "win/unique_resource.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 struct FindHandleTraits {
@@ -60,4 +60,4 @@ bool writeFile(const std::string& path, const std::string& content) {
          written == content.size();
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 bool isFile(const std::string& path);
 bool isFolder(const std::string& path);
@@ -16,4 +16,4 @@ std::string readFile(const std::string& path);
 // Creates or replaces the file with that content.
 bool writeFile(const std::string& path, const std::string& content);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_texts.h"
 #include "tests/support/window_facts.h"
-#include "tests/support/cp936.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 // Every child whose text is exactly this, or null unless there is exactly one.
@@ -31,11 +31,11 @@ std::optional<MainWindowControls> identifyControls(HWND mainWindow) {
   for (const HWND child : children) {
     if (className(child) == "ComboBox") controls.regionList = child;
   }
-  controls.heading = onlyChildWithText(children, cp936("选择你想要切换的服务器，然后继续下一步"));
-  controls.runButton = onlyChildWithText(children, cp936("以当前选择的服务器运行"));
-  controls.shortcutButton = onlyChildWithText(children, cp936("在桌面生成选择的快捷方式"));
-  controls.browseButton = onlyChildWithText(children, cp936("我们错过了？告诉我们"));
-  controls.pledge = onlyChildWithText(children, cp936("承诺：本程序无任何恶意代码和修改程序及内存动作，请放心使用"));
+  controls.heading = onlyChildWithText(children, texts::kHeading);
+  controls.runButton = onlyChildWithText(children, texts::kRunButton);
+  controls.shortcutButton = onlyChildWithText(children, texts::kShortcutButton);
+  controls.browseButton = onlyChildWithText(children, texts::kBrowseButton);
+  controls.pledge = onlyChildWithText(children, texts::kPledge);
   const HWND known[] = {controls.heading, controls.regionList, controls.runButton, controls.shortcutButton,
                         controls.browseButton, controls.pledge};
   for (const HWND control : known) {
@@ -47,4 +47,4 @@ std::optional<MainWindowControls> identifyControls(HWND mainWindow) {
   return controls;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -1,16 +1,11 @@
 #pragma once
-// The program's window as a user tells it apart from outside: its caption and its seven controls.
+// The program's window as a user tells it apart from outside: its seven controls.
 
 #include <optional>
-#include <string>
 
 #include <windows.h>
 
-#include "tests/support/cp936.h"
-
-namespace pelmora::testing {
-
-inline const std::string kMainWindowCaption = cp936("Pelmora 作者：Dusketh");
+namespace pelmora::testkit {
 
 // In their places from the top of the window down.
 struct MainWindowControls {
@@ -28,4 +23,4 @@ struct MainWindowControls {
 // the window holds exactly these seven.
 std::optional<MainWindowControls> identifyControls(HWND mainWindow);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "tests/support/expected_texts.h"
 #include "tests/support/polling.h"
 #include "tests/support/window_facts.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 HWND visibleMainWindow(DWORD threadId) {
   for (const HWND window : topLevelWindowsOfThread(threadId)) {
-    if (windowText(window) == kMainWindowCaption && IsWindowVisible(window)) return window;
+    if (windowText(window) == texts::kCaption && IsWindowVisible(window)) return window;
   }
   return nullptr;
 }
@@ -98,4 +99,4 @@ unsigned PelmoraInJob::processesStarted() const {
   return inJob > 0 ? inJob - 1 : 0;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

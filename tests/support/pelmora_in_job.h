@@ -13,7 +13,7 @@
 #include "tests/support/process_job.h"
 #include "win/unique_resource.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 class PelmoraInJob {
  public:
@@ -64,4 +64,4 @@ class PelmoraInJob {
   mutable std::map<HWND, ULONGLONG> dialogsSeenAt_;  // GetTickCount64() when each was first seen
 };
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

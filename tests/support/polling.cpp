@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 bool waitUntil(const std::function<bool()>& condition, unsigned timeoutMilliseconds) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMilliseconds;
@@ -13,4 +13,4 @@ bool waitUntil(const std::function<bool()>& condition, unsigned timeoutMilliseco
   }
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

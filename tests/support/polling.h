@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 // Generous: the machines that run the tests are small and shared, and a wait that succeeds returns
 // as soon as its condition holds.
@@ -20,4 +20,4 @@ auto waitFor(Produce produce, unsigned timeoutMilliseconds = kPatienceMillisecon
   return value;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

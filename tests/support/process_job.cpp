@@ -5,7 +5,7 @@
 
 #include "tests/support/polling.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 // What the processes end with when the test ends them.
@@ -76,4 +76,4 @@ unsigned ProcessJob::processesStarted() const {
   return accounting ? accounting->TotalProcesses : 0;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -8,7 +8,7 @@
 
 #include "win/unique_resource.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 struct StartedProcess {
   win::UniqueHandle process;  // none when it did not start
@@ -37,4 +37,4 @@ class ProcessJob {
   DWORD whyNoJob_ = ERROR_SUCCESS;
 };
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -8,7 +8,7 @@
 
 #include "win/double_byte_code_page.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 class TestCodePage936 final : public win::DoubleByteCodePage {
  public:
@@ -28,4 +28,4 @@ class TestCodePage936 final : public win::DoubleByteCodePage {
   }
 };
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

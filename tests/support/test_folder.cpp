@@ -5,7 +5,7 @@
 
 #include "tests/support/files.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 std::string temporaryFolder() {
@@ -75,4 +75,4 @@ std::string uniqueName() {
   return name + "-" + std::to_string(GetCurrentProcessId());
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 // A fresh, empty folder inside the temporary folder, removed with everything in it when the test
 // ends.
@@ -29,4 +29,4 @@ class TestFolder {
 // A unique text for the names of registry keys and values: the test's name and this process's ID.
 std::string uniqueName();
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -7,7 +7,7 @@
 #include "tests/support/polling.h"
 #include "win/unique_resource.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 std::wstring wideFrom(const std::string& text, UINT codePage) {
@@ -65,4 +65,4 @@ PlantedLink::~PlantedLink() {
   runInLinux(folder_, L"rm -f -- \\\"$1\\\"", {linuxPathOf(folder_) + L"/" + wideFrom(name_, CP_ACP)});
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

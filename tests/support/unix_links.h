@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 // folder\name as a symbolic link to target (a path relative to folder) for the life of the
 // object; whatever is at that name then (the link, or what has taken its place) goes with it.
@@ -25,4 +25,4 @@ class PlantedLink {
   bool planted_;
 };
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -2,7 +2,7 @@
 
 #include "tests/support/polling.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
   *out << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
@@ -55,11 +55,6 @@ Rect rectInClientOf(HWND window, HWND reference) {
   return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-bool contains(const Rect& outer, POINT point) {
-  return point.x >= outer.x && point.x < outer.x + outer.width && point.y >= outer.y &&
-         point.y < outer.y + outer.height;
-}
-
 std::vector<HWND> childrenTopToBottom(HWND parent) {
   std::vector<HWND> children;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -89,9 +84,4 @@ std::optional<LRESULT> sendBounded(HWND window, UINT message, WPARAM wParam, LPA
   return static_cast<LRESULT>(result);
 }
 
-bool runningUnderWine() {
-  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 struct Rect {
   int x = 0;
@@ -30,7 +30,6 @@ HWND ownerOf(HWND window);
 Rect screenRect(HWND window);
 // The window's rectangle in the client coordinates of another window, its parent for a control.
 Rect rectInClientOf(HWND window, HWND reference);
-bool contains(const Rect& outer, POINT point);
 
 std::vector<HWND> childrenTopToBottom(HWND parent);
 std::vector<HWND> topLevelWindowsOfThread(DWORD threadId);
@@ -39,7 +38,4 @@ std::vector<HWND> topLevelWindowsOfThread(DWORD threadId);
 // time (it is stuck, or busy in a handler).
 std::optional<LRESULT> sendBounded(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-// Some facts come out differently under Wine; the tests that meet one say so where they meet it.
-bool runningUnderWine();
-
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

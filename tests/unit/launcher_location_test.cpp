@@ -5,19 +5,20 @@
 
 #include "core/handlers.h"
 #include "tests/support/cp936.h"
-#include "tests/unit/recording_operations.h"
-#include "tests/unit/shown_messages.h"
+#include "tests/support/expected_texts.h"
+#include "tests/support/recording_operations.h"
+#include "tests/support/shown_messages.h"
 
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
+namespace texts = testkit::texts;
 
 const std::string kValuePath =
     "SOFTWARE\\WOW6432Node\\Blizzard Entertainment\\Battle.net\\Capabilities\\ApplicationIcon";
-const std::string kFallback = cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装");
 
 TEST(LauncherLocationFromRegistryText, RemovesTheIconIndexAndOnePairOfQuotes) {
   struct Case {
@@ -58,8 +59,8 @@ TEST(LauncherLocationFromRegistryText, RemovesTheIconIndexAndOnePairOfQuotes) {
 }
 
 TEST(LauncherLocationFromRegistryText, KeepsTheFallbackTextWhole) {
-  ASSERT_EQ(kFallback.size(), 75u);
-  EXPECT_EQ(launcherLocationFromRegistryText(kFallback), kFallback);
+  ASSERT_EQ(texts::kRegistryFallback.size(), 75u);
+  EXPECT_EQ(launcherLocationFromRegistryText(texts::kRegistryFallback), texts::kRegistryFallback);
 }
 
 TEST(LauncherLocationFromRegistryText, A45ByteValueEndingInCommaZeroKeeps43Bytes) {
@@ -69,23 +70,24 @@ TEST(LauncherLocationFromRegistryText, A45ByteValueEndingInCommaZeroKeeps43Bytes
 }
 
 TEST(OnMainWindowCreated, ReadsTheInstallersValueAndShowsTheLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.registryText = "\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\",0";
   onMainWindowCreated(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("readRegistryText(4, \"" + kValuePath + "\", \"" + kFallback + "\")",
-                                     "setLocationText(\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\")"));
+  EXPECT_THAT(ops.calls,
+              ElementsAre("readRegistryText(4, \"" + kValuePath + "\", \"" + texts::kRegistryFallback + "\")",
+                          "setLocationText(\"C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe\")"));
   EXPECT_TRUE(ops.messages.empty());
 }
 
 TEST(OnMainWindowCreated, AMissingValueShowsTheWholeFallbackText) {
-  testing::RecordingOperations ops;
-  ops.registryText = kFallback;  // what the registry read yields for every failure
+  testkit::RecordingOperations ops;
+  ops.registryText = texts::kRegistryFallback;  // what the registry read yields for every failure
   onMainWindowCreated(ops);
-  EXPECT_EQ(ops.location, kFallback);
+  EXPECT_EQ(ops.location, texts::kRegistryFallback);
 }
 
 TEST(OnMainWindowCreated, AnEmptyValueGivesTheEmptyLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.registryText = "";
   onMainWindowCreated(ops);
   EXPECT_EQ(ops.location, "");
@@ -93,12 +95,12 @@ TEST(OnMainWindowCreated, AnEmptyValueGivesTheEmptyLocation) {
 }
 
 TEST(OnLocateLauncher, TheChosenFileBecomesTheLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
   ops.browseResult = cp936("D:\\游戏\\Battle.net Launcher.exe");
   ops.existingFiles = {*ops.browseResult};
   onLocateLauncher(ops);
-  EXPECT_THAT(ops.calls, ElementsAre(cp936("browseForFile(\"选择你的战网战网主程序文件Battle.net Launcher.exe\", true)"),
+  EXPECT_THAT(ops.calls, ElementsAre("browseForFile(\"" + texts::kBrowseTitle + "\", true)",
                                      cp936("isExistingFile(\"D:\\游戏\\Battle.net Launcher.exe\")"),
                                      cp936("setLocationText(\"D:\\游戏\\Battle.net Launcher.exe\")")));
   EXPECT_EQ(ops.location, cp936("D:\\游戏\\Battle.net Launcher.exe"));
@@ -110,18 +112,18 @@ TEST(OnLocateLauncher, APickThatNamesNoFileIsRefusedAndTheLocationStays) {
   // A folder, a path too long for the ANSI calls, and one that could not be read whole.
   for (const std::string& picked : {std::string("C:\\Games\\Battle.net"), "C:\\" + std::string(300, 'a') + ".exe", std::string()}) {
     SCOPED_TRACE(picked);
-    testing::RecordingOperations ops;
+    testkit::RecordingOperations ops;
     ops.location = "C:\\old\\Battle.net Launcher.exe";
     ops.browseResult = picked;
     onLocateLauncher(ops);
     EXPECT_THAT(ops.callsOf("setLocationText"), ::testing::IsEmpty());
     EXPECT_EQ(ops.location, "C:\\old\\Battle.net Launcher.exe");
-    EXPECT_THAT(ops.messages, ElementsAre(testing::ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+    EXPECT_THAT(ops.messages, ElementsAre(testkit::ShowedError(texts::kInvalidLocation)));
   }
 }
 
 TEST(OnLocateLauncher, CancellingKeepsTheLocation) {
-  testing::RecordingOperations ops;
+  testkit::RecordingOperations ops;
   ops.location = "C:\\old\\Battle.net Launcher.exe";
   ops.browseResult = std::nullopt;
   onLocateLauncher(ops);

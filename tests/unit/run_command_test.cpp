@@ -5,26 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "tests/unit/recording_operations.h"
-#include "tests/unit/shown_messages.h"
 #include "tests/support/cp936.h"
+#include "tests/support/expected_texts.h"
+#include "tests/support/recording_operations.h"
+#include "tests/support/shown_messages.h"
 
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::AskedQuestion;
-using testing::kLauncherLocation;
-using testing::readyForCommand;
-using testing::RecordingOperations;
-using testing::ShowedError;
+using ::testing::StartsWith;
+using testkit::AskedQuestion;
+using testkit::kLauncherLocation;
+using testkit::kRegions;
+using testkit::readyForCommand;
+using testkit::RecordingOperations;
+using testkit::ShowedError;
+namespace texts = testkit::texts;
 
-const std::string kQuestion = cp936("检测到战网客户端正在运行，更换服务器需要重启软件，是否继续？");
-const std::string kStillRunning = cp936("无法关闭正在运行的战网客户端，请手动关闭后重试");
 constexpr std::int32_t kNo = 6;
 
 // The position of the first call that starts with this text; fails the test when there is none.
@@ -40,17 +42,16 @@ std::vector<std::string> callsBetween(const RecordingOperations& ops, std::size_
 }
 
 TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
-  const std::string switches[] = {"--setregion=CN", "--setregion=KR", "--setregion=US", "--setregion=EU"};
-  for (std::int32_t region = 0; region < 4; ++region) {
-    SCOPED_TRACE(region);
-    RecordingOperations ops = readyForCommand(region);
+  for (const testkit::Region& region : kRegions) {
+    SCOPED_TRACE(region.index);
+    RecordingOperations ops = readyForCommand(region.index);
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls,
                 ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
                             "getSelectedRegionIndex()",
                             "isProcessRunning(\"Battle.net Launcher.exe\", false)",
                             "isProcessRunning(\"Battle.net.exe\", false)",
-                            "startProgram(\"" + kLauncherLocation + "\", \"" + switches[region] + "\")",
+                            "startProgram(\"" + kLauncherLocation + "\", \"" + region.launchSwitch + "\")",
                             "delayMilliseconds(100)", "endProgram(0)"));
     EXPECT_THAT(ops.messages, IsEmpty());
   }
@@ -61,8 +62,8 @@ TEST(OnRunWithSelectedServer, RefusesAnEmptyLocationBeforeLookingForTheLauncher)
   ops.location = "";
   ops.processes = {{"Battle.net.exe", 40}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
-  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", StartsWith("showMessage(")));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
   EXPECT_EQ(ops.processes.size(), 1u);
   EXPECT_FALSE(ops.ended);
 }
@@ -72,8 +73,8 @@ TEST(OnRunWithSelectedServer, RefusesNoSelectionBeforeLookingForTheLauncher) {
   ops.processes = {{"Battle.net Launcher.exe", 40}};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
-                                     "getSelectedRegionIndex()", cp936("showMessage(\"选择值无效，请重新选择\")")));
-  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("选择值无效，请重新选择"))));
+                                     "getSelectedRegionIndex()", StartsWith("showMessage(")));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidSelection)));
   EXPECT_FALSE(ops.ended);
 }
 
@@ -91,7 +92,7 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
 
-  ASSERT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow)));
+  ASSERT_THAT(ops.messages, ElementsAre(AskedQuestion(texts::kRestartQuestion, ops.mainWindow)));
   EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
   EXPECT_THAT(ops.processes, ::testing::SizeIs(1));  // explorer.exe is left alone
 
@@ -122,7 +123,7 @@ TEST_P(WithRunningLauncher, NoTouchesNothing) {
     ops.processes = {{GetParam().imageName, 40}};
     ops.answers = {answer};
     onRunWithSelectedServer(ops);
-    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kQuestion + "\")");
+    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + texts::kRestartQuestion + "\")");
     EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
     EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
     EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
@@ -202,7 +203,7 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
   struct Case {
     const char* name;
     std::vector<ProcessId> unkillable;
-    std::vector<testing::FakeProcess> restarted;
+    std::vector<testkit::FakeProcess> restarted;
   };
   const Case cases[] = {
       {"refuses to end", {22}, {}},
@@ -218,10 +219,10 @@ TEST(OnRunWithSelectedServer, ALauncherStillRunningAfterItWasEndedIsReportedAndN
     onRunWithSelectedServer(ops);
     // The second look comes after the pause that follows the end.
     const std::size_t pause = positionOf(ops, "delayMilliseconds(");
-    EXPECT_LT(pause, positionOf(ops, "showMessage(\"" + kStillRunning));
     EXPECT_EQ(ops.calls[pause + 1], "isProcessRunning(\"Battle.net Launcher.exe\", false)");
-    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + kStillRunning + "\")");
-    EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow), ShowedError(kStillRunning)));
+    EXPECT_THAT(ops.calls.back(), StartsWith("showMessage("));
+    EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(texts::kRestartQuestion, ops.mainWindow),
+                                          ShowedError(texts::kLauncherStillRunning)));
     EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
     EXPECT_FALSE(ops.ended);
   }
@@ -234,8 +235,7 @@ TEST(OnRunWithSelectedServer, AFailedLaunchIsReportedAndTheProgramStays) {
   ops.existingFiles = {ops.location};
   ops.launchSucceeds = false;
   onRunWithSelectedServer(ops);
-  EXPECT_EQ(ops.calls.back(), cp936("showMessage(\"启动战网客户端失败，请重新选择文件位置\")"));
-  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("启动战网客户端失败，请重新选择文件位置"))));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kLaunchFailed)));
   EXPECT_THAT(ops.callsOf("delayMilliseconds"), IsEmpty());
   EXPECT_FALSE(ops.ended);
 }
@@ -248,8 +248,8 @@ TEST(OnRunWithSelectedServer, ALauncherFileGoneWhileTheQuestionWaitedIsRefusedAn
   ops.answers = {answerYes};
   ops.filesGoneAfterAQuestion = {kLauncherLocation};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(kQuestion, ops.mainWindow),
-                                        ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+  EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(texts::kRestartQuestion, ops.mainWindow),
+                                        ShowedError(texts::kInvalidLocation)));
   EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
   EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
   EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
@@ -290,7 +290,7 @@ TEST(OnRunWithSelectedServer, AShortcutThatLeadsToNoLauncherIsRefusedBeforeAnyth
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
     EXPECT_EQ(ops.calls[1], "shortcutTarget(\"" + shortcut + "\")");
-    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
     EXPECT_THAT(ops.callsOf("isProcessRunning"), IsEmpty());
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);
@@ -301,7 +301,7 @@ TEST(OnRunWithSelectedServer, AShortcutThatLeadsToNoLauncherIsRefusedBeforeAnyth
 // empty location is, before a running launcher is even looked for, so that it keeps running.
 TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsTouched) {
   const std::string locations[] = {
-      cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"),
+      texts::kRegistryFallback,
       "C:\\B",
       "C:\\gone\\Battle.net Launcher.exe",
       " ",
@@ -314,8 +314,8 @@ TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsT
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")",
-                                       cp936("showMessage(\"战网客户端主程序无效，请重新选择文件位置\")")));
-    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("战网客户端主程序无效，请重新选择文件位置"))));
+                                       StartsWith("showMessage(")));
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);
   }

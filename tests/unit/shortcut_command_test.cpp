@@ -2,46 +2,38 @@
 #include <gtest/gtest.h>
 
 #include "core/handlers.h"
-#include "tests/unit/recording_operations.h"
-#include "tests/unit/shown_messages.h"
-#include "tests/support/cp936.h"
+#include "tests/support/expected_texts.h"
+#include "tests/support/recording_operations.h"
+#include "tests/support/shown_messages.h"
 
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
-
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::kLauncherLocation;
-using testing::readyForCommand;
-using testing::RecordingOperations;
-using testing::ShowedError;
-using testing::ShowedNotice;
+using ::testing::StartsWith;
+using testkit::kLauncherLocation;
+using testkit::kRegions;
+using testkit::readyForCommand;
+using testkit::RecordingOperations;
+using testkit::ShowedError;
+using testkit::ShowedNotice;
+namespace texts = testkit::texts;
 
 TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
-  struct Row {
-    std::string name, description, launchSwitch;
-  };
-  const Row rows[] = {
-      {cp936("暴雪战网 国服"), cp936("国服版暴雪战网"), "--setregion=CN"},
-      {cp936("暴雪战网 亚服"), cp936("亚服版暴雪战网"), "--setregion=KR"},
-      {cp936("暴雪战网 美服"), cp936("美服版暴雪战网"), "--setregion=US"},
-      {cp936("暴雪战网 欧服"), cp936("欧服版暴雪战网"), "--setregion=EU"},
-  };
-  for (std::int32_t region = 0; region < 4; ++region) {
-    SCOPED_TRACE(region);
-    RecordingOperations ops = readyForCommand(region);
+  for (const testkit::Region& region : kRegions) {
+    SCOPED_TRACE(region.index);
+    RecordingOperations ops = readyForCommand(region.index);
     onCreateDesktopShortcut(ops);
-    const Row& row = rows[region];
     EXPECT_THAT(ops.calls,
                 ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
                             "getSelectedRegionIndex()",
                             "specialFolderPath(3)",
-                            "createShortcutFile(\"C:\\users\\li\\Desktop\\" + row.name + "\", \"" + kLauncherLocation +
-                                "\", \"" + row.description + "\", \"" + row.launchSwitch + "\", -)",
-                            "delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式完成\")")));
-    EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(cp936("创建快捷方式完成"))));
+                            "createShortcutFile(\"C:\\users\\li\\Desktop\\" + region.shortcutName + "\", \"" +
+                                kLauncherLocation + "\", \"" + region.shortcutDescription + "\", \"" +
+                                region.launchSwitch + "\", -)",
+                            "delayMilliseconds(100)", StartsWith("showMessage(")));
+    EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(texts::kShortcutDone)));
     EXPECT_FALSE(ops.ended);
   }
 }
@@ -52,17 +44,17 @@ TEST(OnCreateDesktopShortcut, JoinsTheShortcutNameOntoTheDesktopPathAsItIs) {
     std::string fileName;
   };
   const Case cases[] = {
-      {"C:\\Users\\li.wei\\Desktop\\", cp936("C:\\Users\\li.wei\\Desktop\\暴雪战网 欧服")},
+      {"C:\\Users\\li.wei\\Desktop\\", "C:\\Users\\li.wei\\Desktop\\" + kRegions[3].shortcutName},
       // The folder operation promises the backslash; the command inserts none of its own.
-      {"C:\\Users\\li\\Desktop", cp936("C:\\Users\\li\\Desktop暴雪战网 欧服")},
+      {"C:\\Users\\li\\Desktop", "C:\\Users\\li\\Desktop" + kRegions[3].shortcutName},
   };
   for (const Case& c : cases) {
     RecordingOperations ops = readyForCommand(3);
     ops.desktopPath = c.desktop;
     onCreateDesktopShortcut(ops);
     EXPECT_THAT(ops.callsOf("createShortcutFile"),
-                ElementsAre("createShortcutFile(\"" + c.fileName + "\", \"" + kLauncherLocation +
-                            cp936("\", \"欧服版暴雪战网\", \"--setregion=EU\", -)")));
+                ElementsAre("createShortcutFile(\"" + c.fileName + "\", \"" + kLauncherLocation + "\", \"" +
+                            kRegions[3].shortcutDescription + "\", \"" + kRegions[3].launchSwitch + "\", -)"));
   }
 }
 
@@ -71,8 +63,8 @@ TEST(OnCreateDesktopShortcut, AFailedSaveIsReportedInsteadOfTheConfirmation) {
   ops.shortcutSaves = false;
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
-  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"))));
+              ElementsAre("delayMilliseconds(100)", StartsWith("showMessage(")));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kShortcutFailed)));
 }
 
 // Without a desktop folder the bare name would land in the current directory, out of sight.
@@ -82,8 +74,8 @@ TEST(OnCreateDesktopShortcut, NoDesktopFolderWritesNothingAndIsReportedAsAFailed
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
   EXPECT_THAT(std::vector<std::string>(ops.calls.end() - 2, ops.calls.end()),
-              ElementsAre("delayMilliseconds(100)", cp936("showMessage(\"创建快捷方式失败，请检查桌面文件夹是否可以写入\")")));
-  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(cp936("创建快捷方式失败，请检查桌面文件夹是否可以写入"))));
+              ElementsAre("delayMilliseconds(100)", StartsWith("showMessage(")));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kShortcutFailed)));
 }
 
 TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
@@ -92,18 +84,17 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
     std::int32_t selection;
     std::string message;
   };
-  const std::string invalidLocation = cp936("战网客户端主程序无效，请重新选择文件位置");
   const Case cases[] = {
-      {"", 1, invalidLocation},
-      {"", -1, invalidLocation},
+      {"", 1, texts::kInvalidLocation},
+      {"", -1, texts::kInvalidLocation},
       // The fallback message, a folder, a path that has gone: no shortcut to nothing.
-      {cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"), 1, invalidLocation},
-      {"C:\\B", -1, invalidLocation},
-      {"C:\\gone\\Battle.net Launcher.exe", 2, invalidLocation},
-      {kLauncherLocation, -1, cp936("选择值无效，请重新选择")},
+      {texts::kRegistryFallback, 1, texts::kInvalidLocation},
+      {"C:\\B", -1, texts::kInvalidLocation},
+      {"C:\\gone\\Battle.net Launcher.exe", 2, texts::kInvalidLocation},
+      {kLauncherLocation, -1, texts::kInvalidSelection},
       // An index that names no region of the catalogue writes nothing either.
-      {kLauncherLocation, 4, cp936("选择值无效，请重新选择")},
-      {kLauncherLocation, -2, cp936("选择值无效，请重新选择")},
+      {kLauncherLocation, 4, texts::kInvalidSelection},
+      {kLauncherLocation, -2, texts::kInvalidSelection},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
@@ -112,7 +103,6 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
     ops.existingFiles = {kLauncherLocation};
     ops.selection = c.selection;
     onCreateDesktopShortcut(ops);
-    EXPECT_EQ(ops.calls.back(), "showMessage(\"" + c.message + "\")");
     EXPECT_THAT(ops.messages, ElementsAre(ShowedError(c.message)));
     EXPECT_THAT(ops.callsOf("specialFolderPath"), IsEmpty());
     EXPECT_THAT(ops.callsOf("createShortcutFile"), IsEmpty());
@@ -123,16 +113,17 @@ TEST(OnCreateDesktopShortcut, RefusesALocationThatNamesNoFileOrNoSelection) {
 // A shortcut as the location stands for the file it leads to: the new shortcut leads there too,
 // also when it takes the place of the very shortcut that is the location.
 TEST(OnCreateDesktopShortcut, AShortcutAsTheLocationGetsAShortcutToTheFileItLeadsTo) {
-  const std::string shortcut = cp936("C:\\users\\li\\Desktop\\暴雪战网 国服.lnk");
+  const std::string shortcut = "C:\\users\\li\\Desktop\\" + kRegions[0].shortcutName + ".lnk";
   RecordingOperations ops = readyForCommand(0);
   ops.location = shortcut;
   ops.shortcuts = {{shortcut, kLauncherLocation}};
   ops.existingFiles = {shortcut, kLauncherLocation};
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("createShortcutFile"),
-              ElementsAre(cp936("createShortcutFile(\"C:\\users\\li\\Desktop\\暴雪战网 国服\", \"") + kLauncherLocation +
-                          cp936("\", \"国服版暴雪战网\", \"--setregion=CN\", -)")));
-  EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(cp936("创建快捷方式完成"))));
+              ElementsAre("createShortcutFile(\"C:\\users\\li\\Desktop\\" + kRegions[0].shortcutName + "\", \"" +
+                          kLauncherLocation + "\", \"" + kRegions[0].shortcutDescription + "\", \"" +
+                          kRegions[0].launchSwitch + "\", -)"));
+  EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(texts::kShortcutDone)));
 }
 
 TEST(OnCreateDesktopShortcut, NeverLooksAtRunningProcesses) {

@@ -7,7 +7,7 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 TEST(LeftPart, CountsBytesAndClampsBothEnds) {
   struct Case {

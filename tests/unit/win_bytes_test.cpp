@@ -14,7 +14,7 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 TEST(LastBackslash, IsTheLastThatIsACharacterOfItsOwn) {
   struct Case {
@@ -37,7 +37,7 @@ TEST(LastBackslash, IsTheLastThatIsACharacterOfItsOwn) {
       {"A\\B\x95", 1},
       {std::string("A\\B\x95\0\\C", 7), 1},
   };
-  const testing::TestCodePage936 codePage;
+  const testkit::TestCodePage936 codePage;
   for (const Case& c : cases) {
     EXPECT_EQ(lastBackslash(c.text, codePage), c.at) << c.text;
   }
@@ -68,7 +68,7 @@ TEST(SplitRegistryPath, AtTheLastBackslashThatIsACharacterOfItsOwn) {
       {"A\xFF\\B", "A\xFF", "B"},
       {"A\\\xFE\x5C", "A", "\xFE\x5C"},
   };
-  const testing::TestCodePage936 codePage;
+  const testkit::TestCodePage936 codePage;
   for (const Case& c : cases) {
     const RegistryPath split = splitRegistryPath(c.fullPath, codePage);
     EXPECT_EQ(split.keyPath, c.key) << c.fullPath;
@@ -101,7 +101,7 @@ TEST(CompleteShortcutFileName, AppendsLnkUnlessTheNameEndsInIt) {
 
 
 TEST(ImageNamesEqual, WholeNamesWithAsciiLettersFoldedOnly) {
-  const testing::TestCodePage936 codePage;
+  const testkit::TestCodePage936 codePage;
   struct Case {
     std::string wanted, listed;
     bool insensitive, sensitive;

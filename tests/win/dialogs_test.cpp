@@ -14,6 +14,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "tests/support/expected_texts.h"
 #include "tests/support/polling.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/window_facts.h"
@@ -24,14 +25,15 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::Contains;
-using testing::className;
-using testing::TestFolder;
-using testing::topLevelWindowsOfThread;
-using testing::waitUntil;
-using testing::windowText;
+using testkit::className;
+using testkit::TestFolder;
+using testkit::topLevelWindowsOfThread;
+using testkit::waitUntil;
+using testkit::windowText;
+namespace texts = testkit::texts;
 
 // A plain top-level window standing in for the program's main window.
 class ProgramWindow {
@@ -171,7 +173,7 @@ HTREEITEM childNamed(HWND tree, HTREEITEM parent, const std::string& name) {
 
 TEST_F(Dialogs, BrowseForFileGivesTheChosenPathWhileTheProgramWindowWaits) {
   TestFolder folder;
-  const std::string title = cp936("选择你的战网战网主程序文件Battle.net Launcher.exe");
+  const std::string& title = texts::kBrowseTitle;
   const std::string file = folder / "Battle.net Launcher.exe";
   ASSERT_TRUE(CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)));
   for (const std::string& chosen : {file, folder.path()}) {
@@ -269,10 +271,11 @@ TEST_F(Dialogs, ShowMessageGivesTheAnswerOfTheButtonPressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << ", button " << c.button);
     DialogDriver driver(program.handle(), [&](HWND box) { DialogDriver::press(box, c.button); });
-    EXPECT_EQ(showMessage(cp936("检测到战网客户端正在运行，是否继续？"), c.style, cp936("提示"), nullptr), c.answer);
+    EXPECT_EQ(showMessage(cp936("检测到战网客户端正在运行，是否继续？"), c.style, texts::kNoticeTitle, nullptr),
+              c.answer);
     const Seen& seen = driver.seen();
     ASSERT_TRUE(seen.dialogFound);
-    EXPECT_EQ(seen.caption, cp936("提示"));
+    EXPECT_EQ(seen.caption, texts::kNoticeTitle);
     EXPECT_THAT(seen.texts, Contains(cp936("检测到战网客户端正在运行，是否继续？")));
   }
 }
@@ -347,7 +350,8 @@ TEST_F(Dialogs, ABoxIgnoresInputInItsFirstMomentsAndTakesItAfterwards) {
       tap(yes, VK_SPACE);
     });
     const ULONGLONG start = GetTickCount64();
-    EXPECT_EQ(showMessage(cp936("检测到战网客户端正在运行，是否继续？"), 0x24, cp936("提示"), program.handle()), 5);
+    EXPECT_EQ(showMessage(cp936("检测到战网客户端正在运行，是否继续？"), 0x24, texts::kNoticeTitle, program.handle()),
+              5);
     EXPECT_TRUE(driver.seen().dialogFound);
     EXPECT_TRUE(openAfterTheTime);
     EXPECT_GE(GetTickCount64() - start, interval);
@@ -383,7 +387,7 @@ TEST_F(Dialogs, AfterABoxTheActiveWindowAndItsFocusAreBack) {
   for (const HWND owner : {static_cast<HWND>(nullptr), program.handle()}) {
     SCOPED_TRACE(owner ? "owned" : "without owner");
     DialogDriver driver(program.handle(), [](HWND box) { DialogDriver::press(box, IDOK); });
-    showMessage(cp936("创建快捷方式完成"), 0x40, cp936("提示"), owner);
+    showMessage(texts::kShortcutDone, 0x40, texts::kNoticeTitle, owner);
     EXPECT_TRUE(driver.seen().dialogFound);
     EXPECT_EQ(GetActiveWindow(), program.handle());
     EXPECT_EQ(GetFocus(), button);
@@ -395,7 +399,7 @@ TEST_F(Dialogs, ABoxThatCantBeShownCountsAsOk) {
   const HWND gone = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(gone, nullptr);
   DestroyWindow(gone);
-  EXPECT_EQ(showMessage(cp936("消息"), 0x24, cp936("提示"), gone), 0);
+  EXPECT_EQ(showMessage(cp936("消息"), 0x24, texts::kNoticeTitle, gone), 0);
 }
 
 TEST_F(Dialogs, ShowMessageIsTaskModalUnlessSystemModalIsAsked) {
@@ -416,7 +420,7 @@ TEST_F(Dialogs, ShowMessageIsTaskModalUnlessSystemModalIsAsked) {
     SCOPED_TRACE(::testing::Message() << "style " << c.style << (c.owned ? ", owned" : ""));
     const ProgramWindow program;
     DialogDriver driver(program.handle(), [&](HWND box) { DialogDriver::press(box, c.button); });
-    showMessage(cp936("消息"), c.style, cp936("错误"), c.owned ? program.handle() : nullptr);
+    showMessage(cp936("消息"), c.style, texts::kErrorTitle, c.owned ? program.handle() : nullptr);
     const Seen& seen = driver.seen();
     ASSERT_TRUE(seen.dialogFound);
     EXPECT_EQ(seen.owner, c.owned ? program.handle() : nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/expected_texts.h"
 #include "tests/support/test_folder.h"
 #include "win/files.h"
 #include "tests/support/cp936.h"
@@ -11,9 +12,10 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using testing::TestFolder;
+using testkit::TestFolder;
+namespace texts = testkit::texts;
 
 TEST(IsExistingFile, OnlyAFileThatIsThere) {
   const TestFolder folder;
@@ -36,7 +38,7 @@ TEST(IsExistingFile, OnlyAFileThatIsThere) {
       {folder / "gone\\Battle.net Launcher.exe", false},
       {"", false},
       {" ", false},
-      {cp936("查找战网主程序文件Battle.net Launcher.exe失败，请确认战网客户端是否完整安装"), false},
+      {texts::kRegistryFallback, false},
       // Beyond what the ANSI calls take.
       {folder / (std::string(300, 'a') + "\\Battle.net Launcher.exe"), false},
   };

@@ -23,13 +23,13 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-using testing::TestFolder;
-using testing::waitUntil;
+using testkit::TestFolder;
+using testkit::waitUntil;
 
 // Every process ID of that exact image name, in snapshot order, read through the wide entry points
 // (which our code doesn't use), so that the tests have a second opinion.
@@ -58,7 +58,7 @@ class RunningHelper {
  public:
   RunningHelper(const std::string& folder, const std::string& imageName) {
     const std::string path = folder + "\\" + imageName;
-    EXPECT_TRUE(CopyFileA(testing::builtProgram("idle_helper.exe").c_str(), path.c_str(), FALSE)) << path;
+    EXPECT_TRUE(CopyFileA(testkit::builtProgram("idle_helper.exe").c_str(), path.c_str(), FALSE)) << path;
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};

@@ -19,11 +19,11 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
-using testing::TestFolder;
-using testing::waitUntil;
+using testkit::TestFolder;
+using testkit::waitUntil;
 
 struct Record {
   int showCommand = -1;
@@ -37,7 +37,7 @@ class ProgramStart : public ::testing::Test {
     // A folder with a space and two-byte characters, so that the command line must quote the file.
     ASSERT_TRUE(CreateDirectoryA((folder_ / cp936("战网 客户端")).c_str(), nullptr));
     launcher_ = folder_ / cp936("战网 客户端\\Battle.net Launcher.exe");
-    ASSERT_TRUE(CopyFileA(testing::builtProgram("record_helper.exe").c_str(), launcher_.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(testkit::builtProgram("record_helper.exe").c_str(), launcher_.c_str(), FALSE));
   }
 
   // What the started helper wrote down; nothing when it did not write within the time.
@@ -46,7 +46,7 @@ class ProgramStart : public ::testing::Test {
     // The record appears whole, by a rename; but Wine renames through an open handle, so for a
     // moment the file is there and can't be read yet.
     std::string content;
-    if (!waitUntil([&] { return !(content = testing::readFile(file)).empty(); })) return std::nullopt;
+    if (!waitUntil([&] { return !(content = testkit::readFile(file)).empty(); })) return std::nullopt;
     // Gone before the next start, or the next case would read this record.
     EXPECT_TRUE(waitUntil([&] { return DeleteFileA(file.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND; }));
     std::istringstream lines(content);
@@ -99,7 +99,7 @@ TEST_F(ProgramStart, ArgumentsReachTheProgramAsItsCommandLineSplitsThem) {
 
 TEST_F(ProgramStart, WhatIsNoProgramIsReportedAsNotStarted) {
   const std::string text = folder_ / cp936("战网 客户端\\Battle.net Launcher.pelmora-test");
-  ASSERT_TRUE(testing::writeFile(text, "not a program"));
+  ASSERT_TRUE(testkit::writeFile(text, "not a program"));
   for (const std::string& file : {folder_ / "missing\\Battle.net Launcher.exe",
                                   folder_ / cp936("战网 客户端\\Battle.net.exe"), folder_.path(), text}) {
     SCOPED_TRACE(file);

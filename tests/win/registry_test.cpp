@@ -16,9 +16,9 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using testing::uniqueName;
+using testkit::uniqueName;
 
 constexpr std::int32_t kCurrentUser = 3;
 constexpr std::int32_t kLocalMachine = 4;

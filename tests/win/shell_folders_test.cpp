@@ -17,9 +17,9 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
-using testing::isFolder;
+using testkit::isFolder;
 
 // The folder as another entry point of Windows names it, with one backslash after it.
 std::string reported(int folderCode) {
@@ -99,7 +99,7 @@ class RedirectedFavorites : public ::testing::Test {
   };
   UniqueRegistryKey key_;
   std::optional<Original> original_;
-  testing::TestFolder folder_;
+  testkit::TestFolder folder_;
 };
 
 TEST_F(RedirectedFavorites, AFolderEndingInATwoByteCharacterGetsItsSeparator) {

@@ -12,6 +12,7 @@
 #include <wrl/client.h>
 
 #include "core/text.h"
+#include "tests/support/expected_texts.h"
 #include "tests/support/files.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unix_links.h"
@@ -21,18 +22,19 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testing::cp936;
+using pelmora::testkit::cp936;
 
 using Microsoft::WRL::ComPtr;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
-using testing::isFile;
-using testing::isFolder;
-using testing::namesIn;
-using testing::PlantedLink;
-using testing::readFile;
-using testing::TestFolder;
-using testing::writeFile;
+using testkit::isFile;
+using testkit::isFolder;
+using testkit::kRegions;
+using testkit::namesIn;
+using testkit::PlantedLink;
+using testkit::readFile;
+using testkit::TestFolder;
+using testkit::writeFile;
 
 // Link flags of the file header (at offset 0x14) that tell which strings the file holds.
 constexpr std::uint32_t kHasName = 0x04;
@@ -80,7 +82,7 @@ std::optional<ReadBack> readShortcut(const std::string& file) {
   text[0] = '\0';
   link->GetWorkingDirectory(text, MAX_PATH);
   read.workingDirectory = textFromBytes(text, sizeof text);
-  const std::string bytes = testing::readFile(file);
+  const std::string bytes = testkit::readFile(file);
   if (bytes.size() < 0x4C) return std::nullopt;
   read.linkFlags = littleEndian32(bytes, 0x14);
   read.showCommand = littleEndian32(bytes, 0x3C);
@@ -110,7 +112,7 @@ TEST_F(ShortcutFile, TheShellReadsBackWhatWasGivenAndNothingThatWasLeftOut) {
   };
   const Case cases[] = {
       // What the program writes: no working directory.
-      {cp936("暴雪战网 国服"), cp936("暴雪战网 国服"), "--setregion=CN", std::nullopt},
+      {kRegions[0].shortcutName, kRegions[0].shortcutDescription, kRegions[0].launchSwitch, std::nullopt},
       {"all given", cp936("描述"), "--setregion=EU --x \"a b\"", cp936("C:\\游戏")},
       {"given empty", "", "", ""},
       {"left out", std::nullopt, std::nullopt, std::nullopt},

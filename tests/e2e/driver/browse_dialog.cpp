@@ -15,10 +15,10 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::className;
-using testing::sendBounded;
-using testing::waitUntil;
-using testing::windowText;
+using testkit::className;
+using testkit::sendBounded;
+using testkit::waitUntil;
+using testkit::windowText;
 
 // The control IDs of the shell's browse dialog.
 constexpr int kTreeId = 0x3741;

@@ -5,10 +5,10 @@
 
 namespace pelmora::e2e {
 
-using testing::className;
-using testing::Rect;
-using testing::sendBounded;
-using testing::topLevelWindowsOfThread;
+using testkit::className;
+using testkit::Rect;
+using testkit::sendBounded;
+using testkit::topLevelWindowsOfThread;
 
 std::vector<std::string> comboItems(HWND combo) {
   std::vector<std::string> items;
@@ -42,20 +42,13 @@ Rect comboDroppedRect(HWND combo) {
   return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-std::optional<int> comboItemHeight(HWND combo) {
-  const auto height = sendBounded(combo, CB_GETITEMHEIGHT, 0);
-  if (!height) return std::nullopt;
-  return static_cast<int>(*height);
-}
-
-ComboMeasures measureFreshCombo(DWORD style, int width, int height) {
+int droppedHeightOfAFreshCombo(DWORD style, int width, int height) {
   const win::UniqueWindow reference(CreateWindowExA(0, "COMBOBOX", "", style & ~WS_VISIBLE, 0, 0, width, height,
                                                HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr));
   SendMessageA(reference.get(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
   RECT dropped{};
   SendMessageA(reference.get(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-  return ComboMeasures{static_cast<int>(SendMessageA(reference.get(), CB_GETITEMHEIGHT, 0, 0)),
-                       static_cast<int>(dropped.bottom - dropped.top)};
+  return static_cast<int>(dropped.bottom - dropped.top);
 }
 
 HWND comboDroppedList(HWND combo) {

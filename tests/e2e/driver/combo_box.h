@@ -16,15 +16,11 @@ std::vector<std::string> comboItems(HWND combo);
 std::optional<int> comboSelection(HWND combo);
 bool comboIsDroppedDown(HWND combo);
 // What the list reports as the rectangle of its dropped-down state, in screen coordinates.
-testing::Rect comboDroppedRect(HWND combo);
-std::optional<int> comboItemHeight(HWND combo);
-// What a drop-down list of that style and size, given DEFAULT_GUI_FONT, reports of itself when
-// made here: the yardstick for what the platform makes of the designed numbers.
-struct ComboMeasures {
-  int itemHeight = 0;
-  int droppedHeight = 0;  // of CB_GETDROPPEDCONTROLRECT
-};
-ComboMeasures measureFreshCombo(DWORD style, int width, int height);
+testkit::Rect comboDroppedRect(HWND combo);
+// The height of CB_GETDROPPEDCONTROLRECT that a drop-down list of that style and size, given
+// DEFAULT_GUI_FONT, reports of itself when made here: the yardstick for what the platform makes of
+// the designed numbers.
+int droppedHeightOfAFreshCombo(DWORD style, int width, int height);
 // The dropped-down part: a pop-up window of the list's own thread.
 HWND comboDroppedList(HWND combo);
 

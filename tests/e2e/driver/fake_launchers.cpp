@@ -13,9 +13,9 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::builtProgram;
-using testing::waitFor;
-using testing::waitUntil;
+using testkit::builtProgram;
+using testkit::waitFor;
+using testkit::waitUntil;
 
 std::optional<std::string> fileContent(const std::string& path) {
   const win::UniqueFileHandle file(
@@ -88,7 +88,7 @@ bool RunningLaunchers::startUnderWatchdog(const std::string& folder, const std::
 bool RunningLaunchers::launch(const std::string& program, const std::string& arguments, const std::string& folder,
                               const std::string& imageName) {
   std::string whyNot;
-  testing::StartedProcess started = job_.start(program, arguments, folder, whyNot);
+  testkit::StartedProcess started = job_.start(program, arguments, folder, whyNot);
   if (!started.process) {
     ADD_FAILURE() << "can't start " << program << ": " << whyNot;
     return false;

@@ -50,7 +50,7 @@ class RunningLaunchers {
   bool launch(const std::string& program, const std::string& arguments, const std::string& folder,
               const std::string& imageName);
 
-  testing::ProcessJob job_;
+  testkit::ProcessJob job_;
   std::vector<win::UniqueHandle> processes_;
 };
 

@@ -10,14 +10,14 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::childrenTopToBottom;
-using testing::className;
-using testing::ownerOf;
-using testing::Rect;
-using testing::screenRect;
-using testing::waitUntil;
-using testing::windowStyle;
-using testing::windowText;
+using testkit::childrenTopToBottom;
+using testkit::className;
+using testkit::ownerOf;
+using testkit::Rect;
+using testkit::screenRect;
+using testkit::waitUntil;
+using testkit::windowStyle;
+using testkit::windowText;
 
 constexpr int kMessageTextId = 0xFFFF;
 

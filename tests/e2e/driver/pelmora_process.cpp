@@ -8,12 +8,12 @@
 
 namespace pelmora::e2e {
 
-using testing::sendBounded;
-using testing::waitUntil;
+using testkit::sendBounded;
+using testkit::waitUntil;
 
 std::unique_ptr<PelmoraProcess> PelmoraProcess::start(const std::string& currentDirectory, std::string& whyNot) {
   std::unique_ptr<PelmoraProcess> program(new PelmoraProcess);
-  if (!program->launch(testing::pelmoraExePath(), currentDirectory, whyNot)) return nullptr;
+  if (!program->launch(testkit::pelmoraExePath(), currentDirectory, whyNot)) return nullptr;
   if (!waitUntil([&] { return IsChild(program->mainWindow(), program->focus()); })) {
     whyNot = program->notReady("the window showed, but the focus did not go into it");
     return nullptr;

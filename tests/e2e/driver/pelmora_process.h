@@ -11,7 +11,7 @@
 
 namespace pelmora::e2e {
 
-class PelmoraProcess : public testing::PelmoraInJob {
+class PelmoraProcess : public testkit::PelmoraInJob {
  public:
   // Starts Pelmora.exe from the given current directory, as a double click would, and waits until
   // its window shows with the keyboard focus inside it. Nothing when it doesn't; whyNot then says

@@ -7,7 +7,7 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::Rect;
+using testkit::Rect;
 
 // 32 bits per pixel, the top row first.
 BITMAPINFO topDownBitmapInfo(int width, int height) {

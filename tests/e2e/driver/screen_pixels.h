@@ -21,7 +21,7 @@ struct Image {
   friend bool operator==(const Image&, const Image&) = default;
 };
 
-Image captureScreen(const testing::Rect& area);
+Image captureScreen(const testkit::Rect& area);
 // A standard icon (IDI_QUESTION, ...) drawn at the top left over COLOR_BTNFACE.
 Image renderStandardIcon(LPCSTR iconId, int width, int height);
 // A text drawn as the program's labels draw theirs: DEFAULT_GUI_FONT, black, centred on one line

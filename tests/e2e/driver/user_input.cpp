@@ -7,7 +7,7 @@
 namespace pelmora::e2e {
 namespace {
 
-using testing::waitUntil;
+using testkit::waitUntil;
 
 INPUT keyEvent(WORD virtualKey, bool release) {
   INPUT input{};

@@ -26,8 +26,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   for (int i = 1; i < __argc; ++i) record += std::string(__argv[i]) + "\n";
 
   // Written aside and renamed, so that a reader never meets half a record.
-  const std::string path = pelmora::testing::ownExePath() + ".record";
+  const std::string path = pelmora::testkit::ownExePath() + ".record";
   const std::string partial = path + ".partial";
-  if (!pelmora::testing::writeFile(partial, record)) return 1;
+  if (!pelmora::testkit::writeFile(partial, record)) return 1;
   return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }

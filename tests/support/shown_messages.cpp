@@ -1,5 +1,6 @@
-#include "tests/unit/shown_messages.h"
-#include "tests/support/cp936.h"
+#include "tests/support/shown_messages.h"
+
+#include "tests/support/expected_texts.h"
 
 namespace pelmora {
 
@@ -9,7 +10,7 @@ void PrintTo(WindowHandle window, std::ostream* out) {
 
 }  // namespace pelmora
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 ::testing::Matcher<const ShownMessage&> showed(const std::string& text, std::uint32_t style, const std::string& title,
@@ -29,15 +30,15 @@ void PrintTo(const ShownMessage& message, std::ostream* out) {
 }
 
 ::testing::Matcher<const ShownMessage&> ShowedError(const std::string& text) {
-  return showed(text, errorStyle, cp936("错误"), WindowHandle{});
+  return showed(text, errorStyle, texts::kErrorTitle, WindowHandle{});
 }
 
 ::testing::Matcher<const ShownMessage&> ShowedNotice(const std::string& text) {
-  return showed(text, noticeStyle, cp936("提示"), WindowHandle{});
+  return showed(text, noticeStyle, texts::kNoticeTitle, WindowHandle{});
 }
 
 ::testing::Matcher<const ShownMessage&> AskedQuestion(const std::string& text, WindowHandle owner) {
-  return showed(text, questionStyle, cp936("提示"), owner);
+  return showed(text, questionStyle, texts::kNoticeTitle, owner);
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

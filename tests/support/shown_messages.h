@@ -7,13 +7,13 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/unit/recording_operations.h"
+#include "tests/support/recording_operations.h"
 
 namespace pelmora {
 void PrintTo(WindowHandle window, std::ostream* out);
 }  // namespace pelmora
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 void PrintTo(const ShownMessage& message, std::ostream* out);
 
@@ -24,4 +24,4 @@ void PrintTo(const ShownMessage& message, std::ostream* out);
 // A question: that text, title "提示", the question icon with Yes and No, owned by that window.
 ::testing::Matcher<const ShownMessage&> AskedQuestion(const std::string& text, WindowHandle owner);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

@@ -1,10 +1,10 @@
-#include "tests/unit/recording_operations.h"
+#include "tests/support/recording_operations.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 namespace {
 
 std::string optionalText(const std::optional<std::string>& text) {
@@ -173,4 +173,4 @@ RecordingOperations readyForCommand(std::int32_t selection) {
   return ops;
 }
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit

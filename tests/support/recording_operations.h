@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/operations.h"
-#include "tests/support/cp936.h"
+#include "tests/support/expected_texts.h"
 
-namespace pelmora::testing {
+namespace pelmora::testkit {
 
 struct FakeProcess {
   std::string imageName;
@@ -31,7 +31,7 @@ class RecordingOperations final : public Operations {
  public:
   // The script.
   std::string registryText;                   // what readRegistryText yields
-  std::string location = cp936("透明标签");          // the label's text before the first handler
+  std::string location = texts::kLocationPlaceholder;  // the label's text before the first handler
   std::int32_t selection = -1;                // the region list's selection
   std::vector<FakeProcess> processes;         // the process list, in snapshot order
   std::vector<ProcessId> unkillable;          // terminations of these IDs fail
@@ -89,4 +89,4 @@ inline const std::string kLauncherLocation = "C:\\B\\Battle.net Launcher.exe";
 // that region is selected.
 RecordingOperations readyForCommand(std::int32_t selection);
 
-}  // namespace pelmora::testing
+}  // namespace pelmora::testkit
