@@ -6,7 +6,7 @@
 
 namespace __gnu_cxx {
 
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the library's own name is the point.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): the library's own name is the point.
 void __verbose_terminate_handler() {
   std::abort();
 }

@@ -187,7 +187,9 @@ TEST_P(KeyboardAfterABoxTest, EnterClosesItAndEscThenEndsTheProgram) {
   installLauncher();
   PelmoraProcess* program = startProgram();
   ASSERT_NE(program, nullptr) << "the window did not show";
-  if (GetParam().pickRegion) ASSERT_TRUE(program->pickRegion(2));
+  if (GetParam().pickRegion) {
+    ASSERT_TRUE(program->pickRegion(2));
+  }
   const HWND button = program->controls().*GetParam().button;
   ASSERT_TRUE(program->click(button));
   const HWND box = waitForMessageBox();

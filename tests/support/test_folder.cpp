@@ -16,7 +16,8 @@ std::string temporaryFolder() {
 
 void removeTree(const std::string& path) {
   for (const std::string& name : namesIn(path)) {
-    const std::string child = path + "\\" + name;
+    std::string child = path;
+    child.append("\\").append(name);
     const DWORD attributes = GetFileAttributesA(child.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
       // A link goes, not what it leads to.
@@ -55,7 +56,7 @@ std::string TestFolder::operator/(std::string_view relative) const {
 }
 
 std::string TestFolder::makeFolder(std::string_view relative) const {
-  const std::string folder = *this / relative;
+  std::string folder = *this / relative;
   // Each folder on the way down, the last one included.
   std::size_t end = path_.size() + 1;
   do {
