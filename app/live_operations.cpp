@@ -62,8 +62,7 @@ bool LiveOperations::terminateProcessById(ProcessId processId) {
   return win::terminateProcessById(processId);
 }
 
-bool LiveOperations::waitForProcessesToEnd(const std::vector<ProcessId>& processIds,
-                                           std::int32_t timeoutMilliseconds) {
+bool LiveOperations::waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) {
   return win::waitForProcessesToEnd(processIds, timeoutMilliseconds);
 }
 

@@ -47,6 +47,8 @@ constexpr int dropDownHeight(int laidOutHeight) {
   return laidOutHeight < 160 ? 160 : laidOutHeight;
 }
 
+// A table, one control a row, laid out by hand:
+// clang-format off
 inline constexpr ControlRow kControls[] = {
     {ControlRole::heading, ControlKind::label, TEXT_HEADING_NAME, TEXT_HEADING, placeAt(138, 16, 224, 24), 5},
     {ControlRole::regionList, ControlKind::list, TEXT_REGION_LIST_NAME, "",
@@ -61,6 +63,7 @@ inline constexpr ControlRow kControls[] = {
      placeAt(174, 232, 152, 32), 1},
     {ControlRole::pledge, ControlKind::label, TEXT_PLEDGE_NAME, TEXT_PLEDGE, placeAt(22, 272, 456, 32), 0},
 };
+// clang-format on
 inline constexpr std::size_t kControlCount = std::size(kControls);
 
 constexpr std::size_t indexOf(ControlRole role) {
@@ -94,9 +97,12 @@ constexpr int idOf(ControlRole role) {
 
 constexpr const char* windowClassOf(ControlKind kind) {
   switch (kind) {
-    case ControlKind::label: return TransLabel::className;
-    case ControlKind::list: return "COMBOBOX";
-    case ControlKind::button: return "BUTTON";
+    case ControlKind::label:
+      return TransLabel::className;
+    case ControlKind::list:
+      return "COMBOBOX";
+    case ControlKind::button:
+      return "BUTTON";
   }
   return "";
 }
@@ -105,8 +111,10 @@ constexpr const char* windowClassOf(ControlKind kind) {
 // the rows' order; the labels never do.
 constexpr DWORD styleOf(ControlKind kind) {
   switch (kind) {
-    case ControlKind::label: return WS_CHILD | WS_CLIPSIBLINGS;
-    case ControlKind::list: return WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
+    case ControlKind::label:
+      return WS_CHILD | WS_CLIPSIBLINGS;
+    case ControlKind::list:
+      return WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL;
     case ControlKind::button:
       return WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE;
   }
@@ -117,8 +125,8 @@ constexpr bool takesFocus(ControlKind kind) {
   return (styleOf(kind) & WS_TABSTOP) != 0;
 }
 
-inline constexpr std::size_t kLabelCount = static_cast<std::size_t>(
-    std::count_if(std::begin(kControls), std::end(kControls), [](const ControlRow& row) { return row.kind == ControlKind::label; }));
+inline constexpr std::size_t kLabelCount = static_cast<std::size_t>(std::count_if(
+    std::begin(kControls), std::end(kControls), [](const ControlRow& row) { return row.kind == ControlKind::label; }));
 
 // Which of the window's labels a label row is: the labels counted in the rows' order.
 constexpr std::size_t labelSlotOf(ControlRole role) {

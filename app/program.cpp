@@ -20,9 +20,8 @@ WindowIcons loadWindowIcons(HINSTANCE instance) {
 }
 
 std::string startFailureText(const CreationFailure& failure) {
-  return TEXT_START_FAILURE TEXT_START_FAILURE_WINDOW + failure.windowName + "\r\n"
-         TEXT_START_FAILURE_CLASS + failure.className + "\r\n"
-         TEXT_START_FAILURE_ERROR_CODE + std::to_string(failure.errorCode);
+  return TEXT_START_FAILURE TEXT_START_FAILURE_WINDOW + failure.windowName + "\r\n" TEXT_START_FAILURE_CLASS +
+         failure.className + "\r\n" TEXT_START_FAILURE_ERROR_CODE + std::to_string(failure.errorCode);
 }
 
 }  // namespace

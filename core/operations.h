@@ -44,8 +44,8 @@ class Operations {
   // Modal; returns the answer code (0 OK ... 5 Yes, 6 No). A null owner means none. A box takes no
   // key or click in its first moments, so that a press meant for what was there before can't
   // answer it; once it closes, the window and control that had the keyboard have it again.
-  virtual std::int32_t showMessage(const std::string& message, std::uint32_t style,
-                                   const std::string& title, WindowHandle owner) = 0;
+  virtual std::int32_t showMessage(const std::string& message, std::uint32_t style, const std::string& title,
+                                   WindowHandle owner) = 0;
   virtual WindowHandle mainWindowHandle() = 0;
   virtual void delayMilliseconds(std::int32_t milliseconds) = 0;
 
@@ -56,8 +56,7 @@ class Operations {
   // True when Windows accepted the request; it does not wait for the process to be gone.
   virtual bool terminateProcessById(ProcessId processId) = 0;
   // Waits until every listed process has ended, or the time is up; true when all have ended.
-  virtual bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds,
-                                     std::int32_t timeoutMilliseconds) = 0;
+  virtual bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) = 0;
 
   // Whether the path names an existing file; false for a folder, and for a path that Windows
   // can't look up (too long for the ANSI calls, say).

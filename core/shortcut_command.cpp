@@ -23,9 +23,9 @@ void onCreateDesktopShortcut(Operations& ops) {
   const std::string desktop = ops.specialFolderPath(desktopFolderCode);
   // Without a desktop folder the bare name would be saved into the current directory, out of the
   // user's sight.
-  const bool written = !isEmptyText(desktop) &&
-                       ops.createShortcutFile(joinTexts(desktop, region.shortcutName), choice->launcher,
-                                              region.shortcutDescription, region.launchSwitch, std::nullopt);
+  const bool written =
+      !isEmptyText(desktop) && ops.createShortcutFile(joinTexts(desktop, region.shortcutName), choice->launcher,
+                                                      region.shortcutDescription, region.launchSwitch, std::nullopt);
   ops.delayMilliseconds(kPauseMilliseconds);
   if (written) {
     ops.showMessage(TEXT_SHORTCUT_DONE, noticeStyle, TEXT_NOTICE_TITLE, WindowHandle{});

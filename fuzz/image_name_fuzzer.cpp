@@ -33,8 +33,8 @@ std::vector<std::string_view> characters(std::string_view name) {
   std::vector<std::string_view> result;
   std::size_t i = 0;
   while (i < name.size()) {
-    const bool pair = kCodePage.isLeadByte(static_cast<unsigned char>(name[i])) && i + 1 < name.size() &&
-                      name[i + 1] != '\0';
+    const bool pair =
+        kCodePage.isLeadByte(static_cast<unsigned char>(name[i])) && i + 1 < name.size() && name[i + 1] != '\0';
     const std::size_t length = pair ? 2 : 1;
     result.push_back(name.substr(i, length));
     i += length;

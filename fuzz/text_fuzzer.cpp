@@ -29,8 +29,10 @@ void checkTextFromBytes(const std::vector<char>& bytes) {
   const std::string text = textFromBytes(bytes.data(), bytes.size());
   require(text.find('\0') == std::string::npos, "a text holds no zero byte");
   require(std::string_view(bytes.data(), bytes.size()).substr(0, text.size()) == text, "the text is a prefix");
-  require(text.size() == bytes.size() || bytes[text.size()] == '\0', "the text ends at the first zero or the last byte");
-  require(isEmptyText(text) == (bytes.empty() || bytes.front() == '\0'), "the text is empty when the buffer starts with zero");
+  require(text.size() == bytes.size() || bytes[text.size()] == '\0',
+          "the text ends at the first zero or the last byte");
+  require(isEmptyText(text) == (bytes.empty() || bytes.front() == '\0'),
+          "the text is empty when the buffer starts with zero");
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class FreshDialogGuard {
   const DWORD interval_;
   DWORD shownAt_;
   HWND lastActivated_ = nullptr;
-  std::bitset<256> droppedKeys_;     // by virtual key
-  std::bitset<3> droppedButtons_;    // left, right, middle
+  std::bitset<256> droppedKeys_;   // by virtual key
+  std::bitset<3> droppedButtons_;  // left, right, middle
   UniqueHook dialogMessages_;
   UniqueHook windowEvents_;
 };

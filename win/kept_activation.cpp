@@ -10,7 +10,8 @@ HWND liveWindowOrNone(HWND window) {
 }  // namespace
 
 KeptActivation::KeptActivation()
-    : active_(liveWindowOrNone(GetActiveWindow())), focus_(GetFocus()), foreground_(GetForegroundWindow()) {}
+    : active_(liveWindowOrNone(GetActiveWindow())), focus_(GetFocus()), foreground_(GetForegroundWindow()) {
+}
 
 KeptActivation::~KeptActivation() {
   if (IsWindow(foreground_)) SetForegroundWindow(foreground_);

@@ -78,8 +78,7 @@ bool isProcessRunning(const std::string& imageName, bool caseSensitive, const Se
   return running;
 }
 
-std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive,
-                                      const SessionLookup& sessions) {
+std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive, const SessionLookup& sessions) {
   std::vector<ProcessId> ids;
   forEachOwnProcessNamed(kSnapshotForIds, imageName, caseSensitive, sessions, [&](ProcessId id) {
     ids.push_back(id);

@@ -17,11 +17,16 @@ namespace {
 
 HKEY hiveOf(std::int32_t rootCode) {
   switch (rootCode) {
-    case 1: return HKEY_CLASSES_ROOT;
-    case 2: return HKEY_CURRENT_CONFIG;
-    case 4: return HKEY_LOCAL_MACHINE;
-    case 5: return HKEY_USERS;
-    default: return HKEY_CURRENT_USER;  // 3, and every code that names no hive
+    case 1:
+      return HKEY_CLASSES_ROOT;
+    case 2:
+      return HKEY_CURRENT_CONFIG;
+    case 4:
+      return HKEY_LOCAL_MACHINE;
+    case 5:
+      return HKEY_USERS;
+    default:
+      return HKEY_CURRENT_USER;  // 3, and every code that names no hive
   }
 }
 

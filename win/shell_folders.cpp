@@ -9,7 +9,7 @@ namespace pelmora::win {
 namespace {
 
 // Folder codes 1 to 8, in order.
-constexpr int kShellFolders[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_DESKTOPDIRECTORY, CSIDL_FONTS,
+constexpr int kShellFolders[] = {CSIDL_PERSONAL,  CSIDL_FAVORITES, CSIDL_DESKTOPDIRECTORY, CSIDL_FONTS,
                                  CSIDL_STARTMENU, CSIDL_PROGRAMS,  CSIDL_STARTUP,          CSIDL_APPDATA};
 
 std::string shellFolder(int csidl) {
@@ -35,10 +35,14 @@ std::string systemFolder(Query query) {
 std::string folderOf(std::int32_t folderCode) {
   if (folderCode >= 1 && folderCode <= 8) return shellFolder(kShellFolders[folderCode - 1]);
   switch (folderCode) {
-    case 9: return systemFolder(GetWindowsDirectoryA);
-    case 10: return systemFolder(GetSystemDirectoryA);
-    case 11: return systemFolder([](char* buffer, UINT size) { return UINT{GetTempPathA(size, buffer)}; });
-    default: return {};
+    case 9:
+      return systemFolder(GetWindowsDirectoryA);
+    case 10:
+      return systemFolder(GetSystemDirectoryA);
+    case 11:
+      return systemFolder([](char* buffer, UINT size) { return UINT{GetTempPathA(size, buffer)}; });
+    default:
+      return {};
   }
 }
 

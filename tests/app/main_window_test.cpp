@@ -96,8 +96,8 @@ std::vector<int> inkedColumns(HWND control) {
 
 // The item height that a list of that style makes for itself in the window's font.
 LRESULT itemHeightOfAFreshList(DWORD style) {
-  const win::UniqueWindow list(CreateWindowExA(0, "COMBOBOX", "", style & ~static_cast<DWORD>(WS_VISIBLE), 0, 0,
-                                               100, 100, HWND_MESSAGE, nullptr, thisModule(), nullptr));
+  const win::UniqueWindow list(CreateWindowExA(0, "COMBOBOX", "", style & ~static_cast<DWORD>(WS_VISIBLE), 0, 0, 100,
+                                               100, HWND_MESSAGE, nullptr, thisModule(), nullptr));
   SendMessageA(list.get(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   return SendMessageA(list.get(), CB_GETITEMHEIGHT, 0, 0);
 }
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, theLocationReadsBackByteForByte) {
       "not a path",
       "line\r\nbreak",
       cp936("C:\\游戏\\乗\\x.exe"),  // 乗: a two-byte character whose second byte is a backslash
-      "\x81",                 // a lead byte with nothing after it: no character at all
+      "\x81",                        // a lead byte with nothing after it: no character at all
       "",
   };
   for (const std::string& text : texts) {

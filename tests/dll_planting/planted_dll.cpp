@@ -20,8 +20,8 @@ void recordLoad(HMODULE self) {
   if (dllLength == 0 || exeLength == 0) return;
   CopyMemory(dllPath + dllLength, kRecordSuffix, sizeof kRecordSuffix);
   exePath[exeLength] = '\n';
-  const HANDLE record = CreateFileA(dllPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE record = CreateFileA(dllPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (record == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
   WriteFile(record, exePath, exeLength + 1, &written, nullptr);

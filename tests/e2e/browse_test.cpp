@@ -94,12 +94,11 @@ bool selectTheLaunchersFolder(const testkit::TestFolder&, HANDLE program, HWND d
 }
 
 // Wine's shell parses no path this long: the folder is selected, and the file below it in the tree.
-bool selectAFileWithALongPath(const testkit::TestFolder& testFolder, HANDLE program, HWND dialog,
-                              const std::string&) {
+bool selectAFileWithALongPath(const testkit::TestFolder& testFolder, HANDLE program, HWND dialog, const std::string&) {
   const std::string folder = testFolder.makeFolder(std::string(100, 'a') + "\\" + std::string(60, 'b'));
   const std::string name = std::string(120, 'c') + ".exe";
-  const std::wstring file = L"\\\\?\\" + std::wstring(folder.begin(), folder.end()) + L"\\" +
-                            std::wstring(name.begin(), name.end());
+  const std::wstring file =
+      L"\\\\?\\" + std::wstring(folder.begin(), folder.end()) + L"\\" + std::wstring(name.begin(), name.end());
   return folder.size() + 1 + name.size() > MAX_PATH &&
          CloseHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)) &&
          selectInBrowseDialog(program, dialog, folder) && selectChildInBrowseDialog(program, dialog, name);

@@ -35,8 +35,7 @@ bool menuIsOpen(const PelmoraProcess& program) {
 }
 
 bool moveFocusToTheFirstButton(PelmoraProcess& program) {
-  return program.pressKey(VK_TAB) &&
-         waitUntil([&] { return program.focus() == program.controls().runButton; });
+  return program.pressKey(VK_TAB) && waitUntil([&] { return program.focus() == program.controls().runButton; });
 }
 
 // Where the frame's close box is: along the middle of the caption bar from its right end, the
@@ -65,32 +64,32 @@ TEST_P(ClosingTest, EndsTheProgramWithExitCode0) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingTest,
-    ::testing::Values(
-        ClosingWay{"Esc", [](PelmoraProcess& program) { return program.pressKey(VK_ESCAPE); }},
-        ClosingWay{"EscWithTheListDroppedDown",
-                   [](PelmoraProcess& program) {
-                     const HWND list = program.controls().regionList;
-                     return program.pressKey(VK_F4) && waitUntil([&] { return comboIsDroppedDown(list); }) &&
-                            program.pressKey(VK_ESCAPE);
-                   }},
-        // Wine's list control swallows the system keys (Alt+F4 closes from the list on Windows,
-        // not under Wine), so the focus moves to a button first, as it could for any user.
-        ClosingWay{"AltF4",
-                   [](PelmoraProcess& program) {
-                     return moveFocusToTheFirstButton(program) && program.pressKey(VK_F4, {VK_MENU});
-                   }},
-        ClosingWay{"CloseBox",
-                   [](PelmoraProcess& program) {
-                     const auto closeBox = closeBoxCentre(program.mainWindow());
-                     return closeBox && clickAt(*closeBox);
-                   }},
-        // The system menu opened from the keyboard (Alt+Space, from a button for the same reason)
-        // and its Close item chosen by its mnemonic.
-        ClosingWay{"SystemMenuClose",
-                   [](PelmoraProcess& program) {
-                     return moveFocusToTheFirstButton(program) && program.pressKey(VK_SPACE, {VK_MENU}) &&
-                            waitUntil([&] { return menuIsOpen(program); }) && program.pressKey('C');
-                   }}),
+    ::testing::Values(ClosingWay{"Esc", [](PelmoraProcess& program) { return program.pressKey(VK_ESCAPE); }},
+                      ClosingWay{"EscWithTheListDroppedDown",
+                                 [](PelmoraProcess& program) {
+                                   const HWND list = program.controls().regionList;
+                                   return program.pressKey(VK_F4) &&
+                                          waitUntil([&] { return comboIsDroppedDown(list); }) &&
+                                          program.pressKey(VK_ESCAPE);
+                                 }},
+                      // Wine's list control swallows the system keys (Alt+F4 closes from the list on Windows,
+                      // not under Wine), so the focus moves to a button first, as it could for any user.
+                      ClosingWay{"AltF4",
+                                 [](PelmoraProcess& program) {
+                                   return moveFocusToTheFirstButton(program) && program.pressKey(VK_F4, {VK_MENU});
+                                 }},
+                      ClosingWay{"CloseBox",
+                                 [](PelmoraProcess& program) {
+                                   const auto closeBox = closeBoxCentre(program.mainWindow());
+                                   return closeBox && clickAt(*closeBox);
+                                 }},
+                      // The system menu opened from the keyboard (Alt+Space, from a button for the same reason)
+                      // and its Close item chosen by its mnemonic.
+                      ClosingWay{"SystemMenuClose",
+                                 [](PelmoraProcess& program) {
+                                   return moveFocusToTheFirstButton(program) && program.pressKey(VK_SPACE, {VK_MENU}) &&
+                                          waitUntil([&] { return menuIsOpen(program); }) && program.pressKey('C');
+                                 }}),
     [](const ::testing::TestParamInfo<ClosingWay>& info) { return std::string(info.param.name); });
 
 using ShiftEscTest = PelmoraTest;

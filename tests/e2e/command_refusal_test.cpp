@@ -38,10 +38,17 @@ class RefusalTest : public PelmoraTest, public ::testing::WithParamInterface<Ref
     const std::string launcher = installLauncher();
     const std::string folder = launcher.substr(0, launcher.rfind('\\'));
     switch (location) {
-      case Location::empty: EXPECT_TRUE(registryValue_.store(REG_SZ, ",0")); break;
-      case Location::folder: EXPECT_TRUE(registryValue_.store(REG_SZ, "\"" + folder + "\",0")); break;
-      case Location::missingFile: EXPECT_TRUE(DeleteFileA(launcher.c_str())); break;
-      default: break;
+      case Location::empty:
+        EXPECT_TRUE(registryValue_.store(REG_SZ, ",0"));
+        break;
+      case Location::folder:
+        EXPECT_TRUE(registryValue_.store(REG_SZ, "\"" + folder + "\",0"));
+        break;
+      case Location::missingFile:
+        EXPECT_TRUE(DeleteFileA(launcher.c_str()));
+        break;
+      default:
+        break;
     }
     return launcher;
   }

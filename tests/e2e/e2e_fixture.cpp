@@ -93,13 +93,12 @@ namespace {
 
 // A box with that text, title and icon, whose buttons and owner match.
 ::testing::Matcher<const MessageBoxView&> isBox(std::string_view text, const std::string& title, BoxIcon icon,
-                                                 ::testing::Matcher<const std::vector<int>&> buttons, HWND owner) {
+                                                ::testing::Matcher<const std::vector<int>&> buttons, HWND owner) {
   using ::testing::Field;
-  return ::testing::AllOf(Field("text", &MessageBoxView::text, std::string(text)),
-                          Field("title", &MessageBoxView::title, std::string(title)),
-                          Field("icon", &MessageBoxView::icon, icon),
-                          Field("buttons", &MessageBoxView::buttons, buttons),
-                          Field("owner", &MessageBoxView::owner, owner));
+  return ::testing::AllOf(
+      Field("text", &MessageBoxView::text, std::string(text)),
+      Field("title", &MessageBoxView::title, std::string(title)), Field("icon", &MessageBoxView::icon, icon),
+      Field("buttons", &MessageBoxView::buttons, buttons), Field("owner", &MessageBoxView::owner, owner));
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, LocationLabelTest,
     ::testing::Values(
         // The shape an installer writes: the quoted path with an icon index.
-        LocationCase{"QuotedWithIconIndex", REG_SZ,
-                     R"("C:\Program Files (x86)\Battle.net\Battle.net Launcher.exe",0)",
+        LocationCase{"QuotedWithIconIndex", REG_SZ, R"("C:\Program Files (x86)\Battle.net\Battle.net Launcher.exe",0)",
                      R"(C:\Program Files (x86)\Battle.net\Battle.net Launcher.exe)"},
         // No launcher installed: the whole message, its last character included.
         LocationCase{"MissingValueShowsTheWholeFallback", std::nullopt, "", texts::kRegistryFallback},

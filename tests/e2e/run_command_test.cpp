@@ -11,8 +11,8 @@
 namespace pelmora::e2e {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using testkit::pelmoraFolder;
 using testkit::waitUntil;
 using testkit::writeFile;
@@ -100,14 +100,13 @@ TEST_P(RunAfterYesTest, EndsEveryLauncherProcessThenStartsTheNewOne) {
   EXPECT_EQ(program->processesStarted(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunningSets, RunAfterYesTest,
-    ::testing::Values(
-        // A launcher that runs several processes of one name, found under the second name alone.
-        RunningSet{"TwoProcessesOfOneName", {kClientImageName, kClientImageName}},
-        // Both names, one of them written in other letter case.
-        RunningSet{"BothNamesInAnyCase", {kLauncherImageName, "battle.NET.exe"}}),
-    [](const ::testing::TestParamInfo<RunningSet>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RunningSets, RunAfterYesTest,
+                         ::testing::Values(
+                             // A launcher that runs several processes of one name, found under the second name alone.
+                             RunningSet{"TwoProcessesOfOneName", {kClientImageName, kClientImageName}},
+                             // Both names, one of them written in other letter case.
+                             RunningSet{"BothNamesInAnyCase", {kLauncherImageName, "battle.NET.exe"}}),
+                         [](const ::testing::TestParamInfo<RunningSet>& info) { return std::string(info.param.name); });
 
 using RunFailureTest = PelmoraTest;
 

@@ -52,9 +52,8 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_EQ(screenRect(window), (Rect{(screenWidth - 507) / 2, (screenHeight - 340) / 2, 507, 340}));
-  EXPECT_EQ(windowStyle(window),
-            static_cast<DWORD>(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN |
-                               WS_VISIBLE | WS_CLIPSIBLINGS));
+  EXPECT_EQ(windowStyle(window), static_cast<DWORD>(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                                                    WS_CLIPCHILDREN | WS_VISIBLE | WS_CLIPSIBLINGS));
   EXPECT_EQ(windowExStyle(window) & ~static_cast<DWORD>(WS_EX_WINDOWEDGE), 0u);
   EXPECT_EQ(classStyle(window), kRedrawAndDoubleClicks);
   EXPECT_EQ(ownerOf(window), nullptr);
@@ -132,9 +131,8 @@ TEST_F(WindowTest, ShowsTheWindowAndItsSevenControlsAsDesigned) {
   EXPECT_EQ(dropped.height, designedHeight);
 
   // Stacked from top to bottom in the designed order.
-  EXPECT_THAT(childrenTopToBottom(window),
-              ElementsAre(c.pledge, c.browseButton, c.shortcutButton, c.runButton, c.locationLabel, c.heading,
-                          c.regionList));
+  EXPECT_THAT(childrenTopToBottom(window), ElementsAre(c.pledge, c.browseButton, c.shortcutButton, c.runButton,
+                                                       c.locationLabel, c.heading, c.regionList));
 }
 
 TEST_F(WindowTest, TheFocusStartsOnTheListAndTabVisitsTheFourTabStopsBothWays) {

@@ -30,8 +30,7 @@ std::string cp936(std::string_view utf8) {
   // Never longer than the UTF-8: a character of 2 bytes there takes at most 2 here.
   std::string bytes(utf8.size(), '\0');
   BOOL lossy = FALSE;
-  const int length =
-      WideCharToMultiByte(936, 0, wide.data(), wideLength, bytes.data(), size, nullptr, &lossy);
+  const int length = WideCharToMultiByte(936, 0, wide.data(), wideLength, bytes.data(), size, nullptr, &lossy);
   if (length == 0 || lossy) refuse(utf8);
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;

@@ -36,8 +36,8 @@ std::optional<MainWindowControls> identifyControls(HWND mainWindow) {
   controls.shortcutButton = onlyChildWithText(children, texts::kShortcutButton);
   controls.browseButton = onlyChildWithText(children, texts::kBrowseButton);
   controls.pledge = onlyChildWithText(children, texts::kPledge);
-  const HWND known[] = {controls.heading, controls.regionList, controls.runButton, controls.shortcutButton,
-                        controls.browseButton, controls.pledge};
+  const HWND known[] = {controls.heading,        controls.regionList,   controls.runButton,
+                        controls.shortcutButton, controls.browseButton, controls.pledge};
   for (const HWND control : known) {
     if (!control) return std::nullopt;
   }

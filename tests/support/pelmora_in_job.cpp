@@ -61,7 +61,8 @@ std::vector<HWND> PelmoraInJob::openDialogs() const {
     if (className(window) == "#32770" && IsWindowVisible(window)) dialogs.push_back(window);
   }
   const ULONGLONG now = GetTickCount64();
-  std::erase_if(dialogsSeenAt_, [&](const auto& seen) { return std::ranges::find(dialogs, seen.first) == dialogs.end(); });
+  std::erase_if(dialogsSeenAt_,
+                [&](const auto& seen) { return std::ranges::find(dialogs, seen.first) == dialogs.end(); });
   for (const HWND dialog : dialogs) dialogsSeenAt_.try_emplace(dialog, now);
   return dialogs;
 }

@@ -27,8 +27,8 @@ class ProcessJob {
   // arguments, as the command line) from that current directory, inside the job before it runs
   // its first instruction. When it could not start, whyNot says which step failed, with its error
   // code.
-  StartedProcess start(const std::string& program, const std::string& arguments,
-                          const std::string& currentDirectory, std::string& whyNot);
+  StartedProcess start(const std::string& program, const std::string& arguments, const std::string& currentDirectory,
+                       std::string& whyNot);
   // How many processes have been in the job, ended ones included.
   unsigned processesStarted() const;
 

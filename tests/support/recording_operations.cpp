@@ -61,8 +61,8 @@ std::string RecordingOperations::readRegistryText(std::int32_t rootCode, const s
   return registryText;
 }
 
-std::int32_t RecordingOperations::showMessage(const std::string& message, std::uint32_t style,
-                                              const std::string& title, WindowHandle owner) {
+std::int32_t RecordingOperations::showMessage(const std::string& message, std::uint32_t style, const std::string& title,
+                                              WindowHandle owner) {
   record("showMessage(\"" + message + "\")");
   messages.push_back({message, style, title, owner});
   if (style == questionStyle) {
@@ -83,8 +83,7 @@ void RecordingOperations::delayMilliseconds(std::int32_t milliseconds) {
   record("delayMilliseconds(" + std::to_string(milliseconds) + ")");
 }
 
-bool RecordingOperations::matches(const FakeProcess& process, const std::string& imageName,
-                                  bool caseSensitive) const {
+bool RecordingOperations::matches(const FakeProcess& process, const std::string& imageName, bool caseSensitive) const {
   if (process.inAnotherSession) return false;
   if (caseSensitive) return process.imageName == imageName;
   return std::ranges::equal(process.imageName, imageName, {}, foldAscii, foldAscii);
@@ -125,9 +124,8 @@ bool RecordingOperations::waitForProcessesToEnd(const std::vector<ProcessId>& pr
   // The ended ones are gone; a watchdog starts its launcher again.
   processes.insert(processes.end(), restarted.begin(), restarted.end());
   restarted.clear();
-  return std::ranges::none_of(processes, [&](const FakeProcess& p) {
-    return std::ranges::find(processIds, p.id) != processIds.end();
-  });
+  return std::ranges::none_of(
+      processes, [&](const FakeProcess& p) { return std::ranges::find(processIds, p.id) != processIds.end(); });
 }
 
 bool RecordingOperations::isExistingFile(const std::string& path) {
@@ -160,7 +158,8 @@ bool RecordingOperations::startProgram(const std::string& file, const std::strin
   return launchSucceeds;
 }
 
-std::optional<std::string> RecordingOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
+std::optional<std::string> RecordingOperations::browseForFile(const std::string& title,
+                                                              std::optional<bool> includeFiles) {
   record("browseForFile(\"" + title + "\", " + (includeFiles ? yesNo(*includeFiles) : "-") + ")");
   return browseResult;
 }

@@ -30,17 +30,17 @@ struct ShownMessage {
 class RecordingOperations final : public Operations {
  public:
   // The script.
-  std::string registryText;                   // what readRegistryText yields
+  std::string registryText;                            // what readRegistryText yields
   std::string location = texts::kLocationPlaceholder;  // the label's text before the first handler
-  std::int32_t selection = -1;                // the region list's selection
-  std::vector<FakeProcess> processes;         // the process list, in snapshot order
-  std::vector<ProcessId> unkillable;          // terminations of these IDs fail
-  std::vector<ProcessId> endingByThemselves;  // these end just as their termination fails
-  std::vector<FakeProcess> restarted;         // appear while the ended ones are waited for (a watchdog)
-  std::vector<std::string> existingFiles;     // the paths that name files
-  std::map<std::string, std::string> shortcuts;  // shell link files, and what each leads to
-  std::vector<std::string> filesGoneAfterAQuestion;  // taken away while a question waits
-  std::deque<std::int32_t> answers;           // showMessage answers, in turn; 0 (OK) when none left
+  std::int32_t selection = -1;                         // the region list's selection
+  std::vector<FakeProcess> processes;                  // the process list, in snapshot order
+  std::vector<ProcessId> unkillable;                   // terminations of these IDs fail
+  std::vector<ProcessId> endingByThemselves;           // these end just as their termination fails
+  std::vector<FakeProcess> restarted;                  // appear while the ended ones are waited for (a watchdog)
+  std::vector<std::string> existingFiles;              // the paths that name files
+  std::map<std::string, std::string> shortcuts;        // shell link files, and what each leads to
+  std::vector<std::string> filesGoneAfterAQuestion;    // taken away while a question waits
+  std::deque<std::int32_t> answers;                    // showMessage answers, in turn; 0 (OK) when none left
   std::string desktopPath = "C:\\users\\li\\Desktop\\";
   bool shortcutSaves = true;
   bool launchSucceeds = true;
@@ -48,7 +48,7 @@ class RecordingOperations final : public Operations {
   WindowHandle mainWindow{0x1234};
 
   // What happened.
-  std::vector<std::string> calls;             // "operation(arguments)", in order
+  std::vector<std::string> calls;  // "operation(arguments)", in order
   std::vector<ShownMessage> messages;
   bool ended = false;
 

@@ -23,8 +23,8 @@ namespace {
 }  // namespace
 
 void PrintTo(const ShownMessage& message, std::ostream* out) {
-  *out << "{\"" << message.text << "\", style 0x" << std::hex << message.style << std::dec << ", \""
-       << message.title << "\", owned by ";
+  *out << "{\"" << message.text << "\", style 0x" << std::hex << message.style << std::dec << ", \"" << message.title
+       << "\", owned by ";
   PrintTo(message.owner, out);
   *out << "}";
 }

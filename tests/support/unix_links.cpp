@@ -36,8 +36,8 @@ std::wstring linuxPathOf(const std::string& windowsPath) {
 // which is waited for and removed.
 bool runInLinux(const std::string& folder, const wchar_t* command, std::initializer_list<std::wstring> paths) {
   const std::string done = folder + "\\.pelmora-linux-done";
-  std::wstring commandLine = L"sh -c \"" + std::wstring(command) + L" && : >\\\"$0\\\"\" \"" + linuxPathOf(folder) +
-                             L"/.pelmora-linux-done\"";
+  std::wstring commandLine =
+      L"sh -c \"" + std::wstring(command) + L" && : >\\\"$0\\\"\" \"" + linuxPathOf(folder) + L"/.pelmora-linux-done\"";
   for (const std::wstring& path : paths) commandLine += L" \"" + path + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

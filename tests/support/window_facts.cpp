@@ -77,8 +77,8 @@ std::vector<HWND> topLevelWindowsOfThread(DWORD threadId) {
 
 std::optional<LRESULT> sendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG,
-                           kPatienceMilliseconds, &result)) {
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, kPatienceMilliseconds,
+                           &result)) {
     return std::nullopt;
   }
   return static_cast<LRESULT>(result);

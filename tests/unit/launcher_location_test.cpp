@@ -110,7 +110,8 @@ TEST(OnLocateLauncher, TheChosenFileBecomesTheLocation) {
 // working location with one that both commands refuse: it is refused at once instead.
 TEST(OnLocateLauncher, APickThatNamesNoFileIsRefusedAndTheLocationStays) {
   // A folder, a path too long for the ANSI calls, and one that could not be read whole.
-  for (const std::string& picked : {std::string("C:\\Games\\Battle.net"), "C:\\" + std::string(300, 'a') + ".exe", std::string()}) {
+  for (const std::string& picked :
+       {std::string("C:\\Games\\Battle.net"), "C:\\" + std::string(300, 'a') + ".exe", std::string()}) {
     SCOPED_TRACE(picked);
     testkit::RecordingOperations ops;
     ops.location = "C:\\old\\Battle.net Launcher.exe";

@@ -38,7 +38,8 @@ std::size_t positionOf(const RecordingOperations& ops, const std::string& start)
 
 // The calls from position first up to, not including, position last.
 std::vector<std::string> callsBetween(const RecordingOperations& ops, std::size_t first, std::size_t last) {
-  return {ops.calls.begin() + static_cast<std::ptrdiff_t>(first), ops.calls.begin() + static_cast<std::ptrdiff_t>(last)};
+  return {ops.calls.begin() + static_cast<std::ptrdiff_t>(first),
+          ops.calls.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
 TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
@@ -48,8 +49,7 @@ TEST(OnRunWithSelectedServer, StartsTheLauncherWithTheRegionsSwitchAndEnds) {
     onRunWithSelectedServer(ops);
     EXPECT_THAT(ops.calls,
                 ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
-                            "getSelectedRegionIndex()",
-                            "isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                            "getSelectedRegionIndex()", "isProcessRunning(\"Battle.net Launcher.exe\", false)",
                             "isProcessRunning(\"Battle.net.exe\", false)",
                             "startProgram(\"" + kLauncherLocation + "\", \"" + region.launchSwitch + "\")",
                             "delayMilliseconds(100)", "endProgram(0)"));
@@ -109,12 +109,11 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   EXPECT_LT(terminate, wait);
   EXPECT_EQ(ops.calls[wait], "waitForProcessesToEnd([40], 5000)");
   EXPECT_EQ(ops.calls[wait + 1], "delayMilliseconds(100)");
-  EXPECT_THAT(callsBetween(ops, wait + 2, launch),
-              ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
-                          "isProcessRunning(\"Battle.net.exe\", false)"));
+  EXPECT_THAT(callsBetween(ops, wait + 2, launch), ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                                                               "isProcessRunning(\"Battle.net.exe\", false)"));
   EXPECT_THAT(callsBetween(ops, launch, ops.calls.size()),
-              ElementsAre("startProgram(\"" + kLauncherLocation + "\", \"--setregion=US\")",
-                          "delayMilliseconds(100)", "endProgram(0)"));
+              ElementsAre("startProgram(\"" + kLauncherLocation + "\", \"--setregion=US\")", "delayMilliseconds(100)",
+                          "endProgram(0)"));
 }
 
 TEST_P(WithRunningLauncher, NoTouchesNothing) {
@@ -139,21 +138,21 @@ INSTANTIATE_TEST_SUITE_P(EachNameAndLetterCase, WithRunningLauncher,
                                            RunningLauncher{"battle.NET.exe", false}),
                          [](const ::testing::TestParamInfo<RunningLauncher>& info) {
                            std::string name;
-                           for (const char c : info.param.imageName) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (const char c : info.param.imageName)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 
 TEST(OnRunWithSelectedServer, YesEndsEveryProcessOfBothNames) {
   RecordingOperations ops = readyForCommand(0);
-  ops.processes = {{"Battle.net.exe", 11}, {"Battle.net Launcher.exe", 22}, {"battle.net.exe", 33},
-                   {"Battle.net Launcher.exe", 44}};
+  ops.processes = {
+      {"Battle.net.exe", 11}, {"Battle.net Launcher.exe", 22}, {"battle.net.exe", 33}, {"Battle.net Launcher.exe", 44}};
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.callsOf("findProcessIds"), ElementsAre("findProcessIds(\"Battle.net Launcher.exe\", false)",
                                                          "findProcessIds(\"Battle.net.exe\", false)"));
-  EXPECT_THAT(ops.callsOf("terminateProcessById"),
-              ElementsAre("terminateProcessById(22)", "terminateProcessById(44)", "terminateProcessById(11)",
-                          "terminateProcessById(33)"));
+  EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(22)", "terminateProcessById(44)",
+                                                               "terminateProcessById(11)", "terminateProcessById(33)"));
   EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), ElementsAre("waitForProcessesToEnd([22 44 11 33], 5000)"));
   EXPECT_THAT(ops.processes, IsEmpty());
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
@@ -165,12 +164,11 @@ TEST(OnRunWithSelectedServer, ALauncherOfAnotherSessionAloneStartsTheNewOneWitho
   RecordingOperations ops = readyForCommand(3);
   ops.processes = {{"Battle.net Launcher.exe", 22, true}, {"Battle.net.exe", 33, true}};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.calls,
-              ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
-                          "getSelectedRegionIndex()", "isProcessRunning(\"Battle.net Launcher.exe\", false)",
-                          "isProcessRunning(\"Battle.net.exe\", false)",
-                          "startProgram(\"" + kLauncherLocation + "\", \"--setregion=EU\")", "delayMilliseconds(100)",
-                          "endProgram(0)"));
+  EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
+                                     "getSelectedRegionIndex()", "isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                                     "isProcessRunning(\"Battle.net.exe\", false)",
+                                     "startProgram(\"" + kLauncherLocation + "\", \"--setregion=EU\")",
+                                     "delayMilliseconds(100)", "endProgram(0)"));
   EXPECT_THAT(ops.messages, IsEmpty());
   EXPECT_EQ(ops.processes.size(), 2u);
 }
@@ -259,7 +257,8 @@ TEST(OnRunWithSelectedServer, ALauncherFileGoneWhileTheQuestionWaitedIsRefusedAn
 // A shortcut picked as the launcher stands for the file it leads to, read before anything else is
 // looked at; its own arguments play no part.
 TEST(OnRunWithSelectedServer, AShortcutAsTheLocationStartsTheFileItLeadsTo) {
-  for (const std::string& shortcut : {cp936("C:\\Users\\li\\Desktop\\暴雪战网 国服.lnk"), std::string("C:\\D\\B.LNK")}) {
+  for (const std::string& shortcut :
+       {cp936("C:\\Users\\li\\Desktop\\暴雪战网 国服.lnk"), std::string("C:\\D\\B.LNK")}) {
     SCOPED_TRACE(shortcut);
     RecordingOperations ops = readyForCommand(3);
     ops.location = shortcut;
@@ -313,8 +312,8 @@ TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsT
     ops.processes = {{"Battle.net Launcher.exe", 40}};
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
-    EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")",
-                                       StartsWith("showMessage(")));
+    EXPECT_THAT(ops.calls,
+                ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")", StartsWith("showMessage(")));
     EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);

@@ -25,14 +25,12 @@ TEST(OnCreateDesktopShortcut, WritesTheRegionsShortcutThenConfirms) {
     SCOPED_TRACE(region.index);
     RecordingOperations ops = readyForCommand(region.index);
     onCreateDesktopShortcut(ops);
-    EXPECT_THAT(ops.calls,
-                ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
-                            "getSelectedRegionIndex()",
-                            "specialFolderPath(3)",
-                            "createShortcutFile(\"C:\\users\\li\\Desktop\\" + region.shortcutName + "\", \"" +
-                                kLauncherLocation + "\", \"" + region.shortcutDescription + "\", \"" +
-                                region.launchSwitch + "\", -)",
-                            "delayMilliseconds(100)", StartsWith("showMessage(")));
+    EXPECT_THAT(ops.calls, ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")",
+                                       "getSelectedRegionIndex()", "specialFolderPath(3)",
+                                       "createShortcutFile(\"C:\\users\\li\\Desktop\\" + region.shortcutName +
+                                           "\", \"" + kLauncherLocation + "\", \"" + region.shortcutDescription +
+                                           "\", \"" + region.launchSwitch + "\", -)",
+                                       "delayMilliseconds(100)", StartsWith("showMessage(")));
     EXPECT_THAT(ops.messages, ElementsAre(ShowedNotice(texts::kShortcutDone)));
     EXPECT_FALSE(ops.ended);
   }

@@ -99,7 +99,6 @@ TEST(CompleteShortcutFileName, AppendsLnkUnlessTheNameEndsInIt) {
   }
 }
 
-
 TEST(ImageNamesEqual, WholeNamesWithAsciiLettersFoldedOnly) {
   const testkit::TestCodePage936 codePage;
   struct Case {

@@ -263,9 +263,15 @@ TEST_F(Dialogs, ShowMessageGivesTheAnswerOfTheButtonPressed) {
     std::int32_t answer;
   };
   const Case cases[] = {
-      {0x30, IDOK, 0},     {0x40, IDOK, 0},     {0x24, IDYES, 5},    {0x24, IDNO, 6},
-      {MB_OKCANCEL, IDCANCEL, 1}, {MB_ABORTRETRYIGNORE, IDABORT, 2}, {MB_ABORTRETRYIGNORE, IDRETRY, 3},
-      {MB_ABORTRETRYIGNORE, IDIGNORE, 4}, {MB_YESNOCANCEL, IDCANCEL, 1},
+      {0x30, IDOK, 0},
+      {0x40, IDOK, 0},
+      {0x24, IDYES, 5},
+      {0x24, IDNO, 6},
+      {MB_OKCANCEL, IDCANCEL, 1},
+      {MB_ABORTRETRYIGNORE, IDABORT, 2},
+      {MB_ABORTRETRYIGNORE, IDRETRY, 3},
+      {MB_ABORTRETRYIGNORE, IDIGNORE, 4},
+      {MB_YESNOCANCEL, IDCANCEL, 1},
   };
   const ProgramWindow program;
   for (const Case& c : cases) {
@@ -326,7 +332,8 @@ TEST_F(Dialogs, ABoxIgnoresInputInItsFirstMomentsAndTakesItAfterwards) {
   const Case cases[] = {
       {"Enter", [&](HWND yes) { tap(yes, VK_RETURN); }},
       {"Space", [&](HWND yes) { tap(yes, VK_SPACE); }},
-      {"a click", [&](HWND yes) {
+      {"a click",
+       [&](HWND yes) {
          post(yes, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
          post(yes, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
        }},

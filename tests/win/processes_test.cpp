@@ -63,8 +63,8 @@ class RunningHelper {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};
     std::string commandLine = "\"" + path + "\"";
-    EXPECT_TRUE(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &started))
+    EXPECT_TRUE(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &started))
         << path;
     process_.reset(started.hProcess);
     UniqueHandle thread(started.hThread);
@@ -309,8 +309,7 @@ TEST(AnsiCodePage, UpperCasesTwoByteCharactersAsWindowsDoes) {
       {"\xA6\xC1", "\xA6\xA1", true},   // Greek cp936("α") cp936("Α")
       {"\xA7\xD1", "\xA7\xA1", true},   // Cyrillic cp936("а") cp936("А")
       {"\xA3\xE1", "\xA3\xC2", false},  // cp936("ａ") cp936("Ｂ")
-      {cp936("战"), cp936("战"), true},
-      {cp936("战"), cp936("网"), false},
+      {cp936("战"), cp936("战"), true}, {cp936("战"), cp936("网"), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(codePage.equalIgnoringCase(c.first, c.second), c.equal) << c.first << " / " << c.second;

@@ -125,12 +125,10 @@ TEST(ReadRegistryText, RootCodesPickTheHive) {
     std::string expected;
   };
   const Case cases[] = {
-      {1, classesRoot.path(), "HKCR"},        {2, currentConfig.path(), "HKCC"},
-      {3, currentUser.path(), "HKCU"},        {4, localMachine.path(), "HKLM"},
-      {5, users.path(), "HKU"},               {0, currentUser.path(), "HKCU"},
-      {6, currentUser.path(), "HKCU"},        {-1, currentUser.path(), "HKCU"},
-      {INT_MIN, currentUser.path(), "HKCU"},  {INT_MAX, currentUser.path(), "HKCU"},
-      {1, currentUser.path(), kFallback},     {5, currentUser.path(), kFallback},
+      {1, classesRoot.path(), "HKCR"},       {2, currentConfig.path(), "HKCC"},  {3, currentUser.path(), "HKCU"},
+      {4, localMachine.path(), "HKLM"},      {5, users.path(), "HKU"},           {0, currentUser.path(), "HKCU"},
+      {6, currentUser.path(), "HKCU"},       {-1, currentUser.path(), "HKCU"},   {INT_MIN, currentUser.path(), "HKCU"},
+      {INT_MAX, currentUser.path(), "HKCU"}, {1, currentUser.path(), kFallback}, {5, currentUser.path(), kFallback},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(readRegistryText(c.rootCode, c.path + "\\hive", kFallback), c.expected) << c.rootCode;

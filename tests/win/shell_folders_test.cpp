@@ -23,7 +23,7 @@ using testkit::isFolder;
 
 // The folder as another entry point of Windows names it, with one backslash after it.
 std::string reported(int folderCode) {
-  constexpr int kCsidl[] = {CSIDL_PERSONAL, CSIDL_FAVORITES, CSIDL_DESKTOPDIRECTORY, CSIDL_FONTS,
+  constexpr int kCsidl[] = {CSIDL_PERSONAL,  CSIDL_FAVORITES, CSIDL_DESKTOPDIRECTORY, CSIDL_FONTS,
                             CSIDL_STARTMENU, CSIDL_PROGRAMS,  CSIDL_STARTUP,          CSIDL_APPDATA};
   char path[MAX_PATH + 1] = {};
   bool found = false;
@@ -64,8 +64,7 @@ TEST(SpecialFolderPath, CodesWithoutAFolderGiveNothing) {
 class RedirectedFavorites : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_READ | KEY_WRITE, key_.put()),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserShellFolders, 0, KEY_READ | KEY_WRITE, key_.put()), ERROR_SUCCESS);
     DWORD type = REG_NONE;
     DWORD size = 0;
     if (RegQueryValueExA(key_.get(), "Favorites", nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return;

@@ -10,8 +10,15 @@
 #include <stddef.h>
 #include <ucontext.h>
 
-enum { kUnknownTrap = -1, kDivide = 0, kTrace = 1, kBreakpoint = 3, kInvalidOpcode = 6,
-       kProtectionFault = 13, kPageFault = 14 };
+enum {
+  kUnknownTrap = -1,
+  kDivide = 0,
+  kTrace = 1,
+  kBreakpoint = 3,
+  kInvalidOpcode = 6,
+  kProtectionFault = 13,
+  kPageFault = 14
+};
 
 typedef void (*Handler)(int, siginfo_t *, void *);
 typedef int (*SigactionFunction)(int, const struct sigaction *, struct sigaction *);
@@ -27,11 +34,16 @@ static int trapNumberOf(int sig, const siginfo_t *info) {
     case SIGSEGV:
       /* The kernel (and qemu) give SI_KERNEL for a general protection fault. */
       return info->si_code == SI_KERNEL ? kProtectionFault : kPageFault;
-    case SIGBUS: return kProtectionFault;
-    case SIGILL: return kInvalidOpcode;
-    case SIGFPE: return info->si_code == FPE_INTDIV ? kDivide : kUnknownTrap; /* -1: Wine reads the FPU */
-    case SIGTRAP: return info->si_code == TRAP_TRACE ? kTrace : kBreakpoint;
-    default: return kUnknownTrap;
+    case SIGBUS:
+      return kProtectionFault;
+    case SIGILL:
+      return kInvalidOpcode;
+    case SIGFPE:
+      return info->si_code == FPE_INTDIV ? kDivide : kUnknownTrap; /* -1: Wine reads the FPU */
+    case SIGTRAP:
+      return info->si_code == TRAP_TRACE ? kTrace : kBreakpoint;
+    default:
+      return kUnknownTrap;
   }
 }
 

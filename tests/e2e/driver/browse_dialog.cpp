@@ -25,7 +25,8 @@ constexpr int kTreeId = 0x3741;
 constexpr int kPromptId = 0x3742;
 
 UniqueRemoteMemory copyIntoProcess(HANDLE program, const void* data, std::size_t size) {
-  UniqueRemoteMemory remote({program, VirtualAllocEx(program, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)});
+  UniqueRemoteMemory remote(
+      {program, VirtualAllocEx(program, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)});
   SIZE_T written = 0;
   if (!remote.get().second || !WriteProcessMemory(program, remote.get().second, data, size, &written) ||
       written != size) {

@@ -44,7 +44,7 @@ Rect comboDroppedRect(HWND combo) {
 
 int droppedHeightOfAFreshCombo(DWORD style, int width, int height) {
   const win::UniqueWindow reference(CreateWindowExA(0, "COMBOBOX", "", style & ~WS_VISIBLE, 0, 0, width, height,
-                                               HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr));
+                                                    HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr));
   SendMessageA(reference.get(), WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
   RECT dropped{};
   SendMessageA(reference.get(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));

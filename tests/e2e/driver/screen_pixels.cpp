@@ -92,8 +92,8 @@ std::optional<IconImage> loadIconOfExe(const std::string& exePath, const char* i
   BITMAPINFO info = topDownBitmapInfo(size, size);
   IconImage image{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size)};
   const UniqueScreenDc screen(GetDC(nullptr));
-  if (GetDIBits(screen.get(), static_cast<HBITMAP>(color.get()), 0, static_cast<UINT>(size), image.pixels.data(),
-                &info, DIB_RGB_COLORS) != size) {
+  if (GetDIBits(screen.get(), static_cast<HBITMAP>(color.get()), 0, static_cast<UINT>(size), image.pixels.data(), &info,
+                DIB_RGB_COLORS) != size) {
     return std::nullopt;
   }
   return image;

@@ -51,8 +51,8 @@ std::optional<ShortcutFile> readShortcutFile(const std::string& path) {
   if (!showCommand) return std::nullopt;
 
   ShortcutFile shortcut;
-  shortcut.target = textFrom([&](char* buffer, int size) { return link->GetPath(buffer, size, nullptr, SLGP_RAWPATH); },
-                             MAX_PATH);
+  shortcut.target =
+      textFrom([&](char* buffer, int size) { return link->GetPath(buffer, size, nullptr, SLGP_RAWPATH); }, MAX_PATH);
   shortcut.arguments = textFrom([&](char* buffer, int size) { return link->GetArguments(buffer, size); }, INFOTIPSIZE);
   shortcut.description =
       textFrom([&](char* buffer, int size) { return link->GetDescription(buffer, size); }, INFOTIPSIZE);
