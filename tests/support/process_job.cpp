@@ -11,6 +11,26 @@ namespace {
 // What the processes end with when the test ends them.
 constexpr UINT kEndedByTheTest = 0xE2E;
 
+// Rarely (once in this project's runs, a stand-in's start 13 ms into a test) Wine refuses a start
+// with ERROR_INTERNAL_ERROR, an error of its own rather than of the program started. Such a start
+// is asked for again, a few times, before it counts as the test's failure; any other error counts
+// at once.
+constexpr int kStartAttempts = 3;
+
+bool createSuspended(const std::string& program, std::string& commandLine, const std::string& currentDirectory,
+                     PROCESS_INFORMATION& created) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                       currentDirectory.c_str(), &startup, &created)) {
+      return true;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return false;
+    Sleep(50);
+  }
+}
+
 std::optional<JOBOBJECT_BASIC_ACCOUNTING_INFORMATION> accountingOf(HANDLE job) {
   JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
   if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, nullptr)) {
@@ -52,12 +72,9 @@ StartedProcess ProcessJob::start(const std::string& program, const std::string& 
   GetDesktopWindow();
 
   std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
   // Suspended until it is in the job, so that nothing it starts escapes the count.
-  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      currentDirectory.c_str(), &startup, &created)) {
+  if (!createSuspended(program, commandLine, currentDirectory, created)) {
     return failed("CreateProcessA of " + program, GetLastError());
   }
   win::UniqueHandle process(created.hProcess);
