@@ -196,7 +196,7 @@ TEST_P(KeyboardAfterABoxTest, EnterClosesItAndEscThenEndsTheProgram) {
   ASSERT_NE(box, nullptr) << "no box";
   EXPECT_EQ(readMessageBox(box).owner, nullptr);
 
-  program->waitUntilShownFor(box, GetDoubleClickTime() + 200);
+  waitUntilRead(box);
   ASSERT_TRUE(program->pressKey(VK_RETURN));
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); })) << "Enter did not close the box";
   EXPECT_TRUE(waitUntil([&] { return program->isForeground(); })) << "no window of the program is active";

@@ -62,9 +62,13 @@ bool PelmoraTest::labelShows(HWND label, const std::string& text) {
   return waitUntil([&] { return sameInk(captureScreen(place), expected); });
 }
 
-bool PelmoraTest::answer(HWND dialog, int buttonId) {
+void PelmoraTest::waitUntilRead(HWND dialog) {
   // A box of the program takes no input for the system's double-click time after it shows.
   program_->waitUntilShownFor(dialog, GetDoubleClickTime() + kReadingMarginMilliseconds);
+}
+
+bool PelmoraTest::answer(HWND dialog, int buttonId) {
+  waitUntilRead(dialog);
   return clickCentreOf(GetDlgItem(dialog, buttonId));
 }
 

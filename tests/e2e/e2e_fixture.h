@@ -48,9 +48,11 @@ class PelmoraTest : public ::testing::Test {
   // not its shade: after a change the label draws its text twice over itself (its own invalidation
   // follows the redraw of everything under it), which darkens the edges of the glyphs.
   bool labelShows(HWND label, const std::string& text);
-  // Clicks a button of the program's box or dialog (IDOK, IDYES, ...) as a person does: once the
-  // dialog has been on the screen long enough to be read, which is longer than a box ignores input
-  // for. False when the pointer did not get there.
+  // Waits until the dialog has been on the screen long enough to be read, as a person waits before
+  // answering it: longer than a box ignores input for.
+  void waitUntilRead(HWND dialog);
+  // Clicks a button of the program's box or dialog (IDOK, IDYES, ...) as a person does, once it has
+  // been read. False when the pointer did not get there.
   bool answer(HWND dialog, int buttonId);
   // The program's window is open and takes input again: nothing over it, nothing disabled, and it is
   // the active window with the keyboard focus in it.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/e2e/driver/ansi_text.h"
+#include "tests/support/ansi_text.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/window_facts.h"
 #include "tests/support/cp936.h"
@@ -14,6 +14,8 @@ namespace {
 
 using pelmora::testkit::cp936;
 
+using testkit::ansiFromWide;
+using testkit::wideFromAnsi;
 using testkit::windowText;
 
 struct LocationCase {

@@ -4,15 +4,17 @@
 
 #include <windows.h>
 
+#include "tests/support/ansi_text.h"
 #include "tests/support/polling.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::testkit {
 namespace {
 
-std::wstring wideFrom(const std::string& text, UINT codePage) {
+// Linux names files in UTF-8.
+std::wstring wideFromUtf8(const std::string& text) {
   std::wstring wide(text.size() + 1, L'\0');
-  const int written = MultiByteToWideChar(codePage, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+  const int written = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
   wide.resize(written > 0 ? static_cast<std::size_t>(written) - 1 : 0);
   return wide;
 }
@@ -23,9 +25,9 @@ std::wstring linuxPathOf(const std::string& windowsPath) {
   const FARPROC found = GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
   if (!found) return {};
   const auto wineGetUnixFileName = reinterpret_cast<WineGetUnixFileName>(reinterpret_cast<void (*)()>(found));
-  char* linux = wineGetUnixFileName(wideFrom(windowsPath, CP_ACP).c_str());
+  char* linux = wineGetUnixFileName(wideFromAnsi(windowsPath).c_str());
   if (!linux) return {};
-  std::wstring path = wideFrom(linux, CP_UTF8);
+  std::wstring path = wideFromUtf8(linux);
   HeapFree(GetProcessHeap(), 0, linux);
   return path;
 }
@@ -56,13 +58,13 @@ bool runInLinux(const std::string& folder, const wchar_t* command, std::initiali
 
 PlantedLink::PlantedLink(const std::string& folder, const std::string& name, const std::string& target)
     : folder_(folder), name_(name) {
-  planted_ = !linuxPathOf(folder).empty() &&
-             runInLinux(folder, L"ln -s -- \\\"$2\\\" \\\"$1\\\"",
-                        {linuxPathOf(folder) + L"/" + wideFrom(name, CP_ACP), wideFrom(target, CP_ACP)});
+  const std::wstring linuxFolder = linuxPathOf(folder);
+  planted_ = !linuxFolder.empty() && runInLinux(folder, L"ln -s -- \\\"$2\\\" \\\"$1\\\"",
+                                                {linuxFolder + L"/" + wideFromAnsi(name), wideFromAnsi(target)});
 }
 
 PlantedLink::~PlantedLink() {
-  runInLinux(folder_, L"rm -f -- \\\"$1\\\"", {linuxPathOf(folder_) + L"/" + wideFrom(name_, CP_ACP)});
+  runInLinux(folder_, L"rm -f -- \\\"$1\\\"", {linuxPathOf(folder_) + L"/" + wideFromAnsi(name_)});
 }
 
 }  // namespace pelmora::testkit

@@ -325,20 +325,28 @@ TEST_F(Dialogs, ABoxIgnoresInputInItsFirstMomentsAndTakesItAfterwards) {
     post(control, WM_KEYDOWN, key);
     post(control, WM_KEYUP, key, 0xC0000001);
   };
+  const auto nothing = [](HWND) {};
   struct Case {
     const char* name;
-    std::function<void(HWND yes)> fresh;  // what comes while the box is fresh
+    std::function<void(HWND yes)> fresh;      // what comes while the box is fresh
+    std::function<void(HWND yes)> afterward;  // what comes of it once that time is over
   };
   const Case cases[] = {
-      {"Enter", [&](HWND yes) { tap(yes, VK_RETURN); }},
-      {"Space", [&](HWND yes) { tap(yes, VK_SPACE); }},
+      {"Enter", [&](HWND yes) { tap(yes, VK_RETURN); }, nothing},
+      {"Space", [&](HWND yes) { tap(yes, VK_SPACE); }, nothing},
       {"a click",
        [&](HWND yes) {
          post(yes, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
          post(yes, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-       }},
+       },
+       nothing},
       // Held down from before: its repeats and its release, after the time, must not click either.
-      {"Space held", [&](HWND yes) { post(yes, WM_KEYDOWN, VK_SPACE); }},
+      {"Space held", [&](HWND yes) { post(yes, WM_KEYDOWN, VK_SPACE); },
+       [&](HWND yes) {
+         post(yes, WM_KEYDOWN, VK_SPACE, 0x40000001);  // a repeat: the key was down already
+         post(yes, WM_KEYUP, VK_SPACE, 0xC0000001);
+         Sleep(200);
+       }},
   };
   const ProgramWindow program;
   for (const Case& c : cases) {
@@ -348,11 +356,7 @@ TEST_F(Dialogs, ABoxIgnoresInputInItsFirstMomentsAndTakesItAfterwards) {
       const HWND yes = GetDlgItem(box, IDYES);
       c.fresh(yes);
       Sleep(interval + 200);
-      if (std::string(c.name) == "Space held") {
-        post(yes, WM_KEYDOWN, VK_SPACE, 0x40000001);  // a repeat: the key was down already
-        post(yes, WM_KEYUP, VK_SPACE, 0xC0000001);
-        Sleep(200);
-      }
+      c.afterward(yes);
       openAfterTheTime = IsWindow(box) != FALSE;
       tap(yes, VK_SPACE);
     });

@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "tests/support/ansi_text.h"
 #include "tests/support/built_programs.h"
 #include "tests/support/polling.h"
 #include "tests/support/test_folder.h"
@@ -30,6 +31,7 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 using testkit::TestFolder;
 using testkit::waitUntil;
+using testkit::wideFromAnsi;
 
 // Every process ID of that exact image name, in snapshot order, read through the wide entry points
 // (which our code doesn't use), so that the tests have a second opinion.
@@ -42,14 +44,6 @@ std::vector<ProcessId> listedIds(const std::wstring& imageName) {
     if (imageName == entry.szExeFile) ids.push_back(entry.th32ProcessID);
   }
   return ids;
-}
-
-std::wstring wide(const std::string& ansi) {
-  std::wstring text(ansi.size() + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-                  MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, text.data(), static_cast<int>(text.size()))) -
-              1);
-  return text;
 }
 
 // A copy of the idle helper running under an image name of the test's choice. The test holds its
@@ -70,7 +64,8 @@ class RunningHelper {
     UniqueHandle thread(started.hThread);
     id_ = started.dwProcessId;
     // A new process is listed under its image name once it has loaded.
-    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(listedIds(wide(imageName)), id_) == 1; })) << imageName;
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(listedIds(wideFromAnsi(imageName)), id_) == 1; }))
+        << imageName;
   }
 
   ~RunningHelper() {

@@ -13,6 +13,7 @@
 
 #include "core/text.h"
 #include "tests/support/expected_texts.h"
+#include "tests/support/ansi_text.h"
 #include "tests/support/files.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unix_links.h"
@@ -34,6 +35,7 @@ using testkit::namesIn;
 using testkit::PlantedLink;
 using testkit::readFile;
 using testkit::TestFolder;
+using testkit::wideFromAnsi;
 using testkit::writeFile;
 
 // Link flags of the file header (at offset 0x14) that tell which strings the file holds.
@@ -54,19 +56,12 @@ std::uint32_t littleEndian32(const std::string& bytes, std::size_t offset) {
   return value;
 }
 
-std::wstring wide(const std::string& ansi) {
-  std::wstring text(ansi.size() + 1, L'\0');
-  const int written = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(written > 0 ? written - 1 : 0));
-  return text;
-}
-
 // Reads a link file the way the shell does.
 std::optional<ReadBack> readShortcut(const std::string& file) {
   ComPtr<IShellLinkA> link;
   ComPtr<IPersistFile> persist;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))) ||
-      FAILED(link.As(&persist)) || FAILED(persist->Load(wide(file).c_str(), STGM_READ))) {
+      FAILED(link.As(&persist)) || FAILED(persist->Load(wideFromAnsi(file).c_str(), STGM_READ))) {
     return std::nullopt;
   }
   char text[INFOTIPSIZE] = {};

@@ -6,7 +6,7 @@
 #include <shlobj.h>
 #include <commctrl.h>
 
-#include "tests/e2e/driver/ansi_text.h"
+#include "tests/support/ansi_text.h"
 #include "tests/e2e/driver/owners.h"
 #include "tests/e2e/driver/user_input.h"
 #include "tests/support/polling.h"
@@ -15,6 +15,7 @@
 namespace pelmora::e2e {
 namespace {
 
+using testkit::ansiFromWide;
 using testkit::className;
 using testkit::sendBounded;
 using testkit::waitUntil;

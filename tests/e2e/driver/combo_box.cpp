@@ -1,10 +1,11 @@
 #include "tests/e2e/driver/combo_box.h"
 
-#include "tests/e2e/driver/ansi_text.h"
+#include "tests/support/ansi_text.h"
 #include "tests/e2e/driver/owners.h"
 
 namespace pelmora::e2e {
 
+using testkit::ansiFromWide;
 using testkit::className;
 using testkit::Rect;
 using testkit::sendBounded;

@@ -6,13 +6,14 @@
 #include <shlobj.h>
 #include <wrl/client.h>
 
-#include "tests/e2e/driver/ansi_text.h"
+#include "tests/support/ansi_text.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::e2e {
 namespace {
 
 using Microsoft::WRL::ComPtr;
+using testkit::wideFromAnsi;
 
 constexpr DWORD kHeaderSize = 0x4C;
 constexpr DWORD kShowCommandOffset = 0x3C;

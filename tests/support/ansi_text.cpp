@@ -1,8 +1,8 @@
-#include "tests/e2e/driver/ansi_text.h"
+#include "tests/support/ansi_text.h"
 
 #include <windows.h>
 
-namespace pelmora::e2e {
+namespace pelmora::testkit {
 
 std::string ansiFromWide(std::wstring_view text) {
   if (text.empty()) return {};
@@ -21,4 +21,4 @@ std::wstring wideFromAnsi(std::string_view text) {
   return converted;
 }
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testkit

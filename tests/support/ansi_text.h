@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace pelmora::e2e {
+namespace pelmora::testkit {
 
 std::string ansiFromWide(std::wstring_view text);
 std::wstring wideFromAnsi(std::string_view text);
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testkit
