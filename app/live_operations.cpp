@@ -58,12 +58,8 @@ std::vector<ProcessId> LiveOperations::findProcessIds(const std::string& imageNa
   return win::findProcessIds(imageName, caseSensitive);
 }
 
-bool LiveOperations::terminateProcessById(ProcessId processId) {
-  return win::terminateProcessById(processId);
-}
-
-bool LiveOperations::waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) {
-  return win::waitForProcessesToEnd(processIds, timeoutMilliseconds);
+void LiveOperations::endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds) {
+  win::endProcesses(processIds, waitMilliseconds);
 }
 
 bool LiveOperations::isExistingFile(const std::string& path) {

@@ -27,8 +27,7 @@ class LiveOperations final : public Operations {
 
   bool isProcessRunning(const std::string& imageName, bool caseSensitive) override;
   std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive) override;
-  bool terminateProcessById(ProcessId processId) override;
-  bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) override;
+  void endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds) override;
 
   bool isExistingFile(const std::string& path) override;
   std::string shortcutTarget(const std::string& path) override;

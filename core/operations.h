@@ -53,10 +53,9 @@ class Operations {
   virtual bool isProcessRunning(const std::string& imageName, bool caseSensitive) = 0;
   // Every process of that image name, in the order the process list gives them.
   virtual std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive) = 0;
-  // True when Windows accepted the request; it does not wait for the process to be gone.
-  virtual bool terminateProcessById(ProcessId processId) = 0;
-  // Waits until every listed process has ended, or the time is up; true when all have ended.
-  virtual bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) = 0;
+  // Ends every listed process that still runs, then waits until each one it ended is gone, at
+  // most that long in all. Nothing is reported: a look at the process list afterwards tells.
+  virtual void endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds) = 0;
 
   // Whether the path names an existing file; false for a folder, and for a path that Windows
   // can't look up (too long for the ANSI calls, say).

@@ -11,11 +11,12 @@ namespace {
 // The launcher runs under either image name; it reads its region only when it starts.
 constexpr const char* kLauncherImageNames[] = {"Battle.net Launcher.exe", "Battle.net.exe"};
 // How long to wait for the ended launcher processes to be gone. Termination only starts a
-// process's end; the system then closes its handles and windows, which takes milliseconds. The
-// window neither paints nor reacts while we wait, so the wait is bounded: a process still there
-// after five seconds is held by something we can't undo (a debugger, a driver finishing its I/O),
-// and the look that follows reports it, so the user is asked to close it by hand.
-constexpr std::int32_t kEndWaitMilliseconds = 5000;
+// process's end; the system then closes its handles and windows, which takes milliseconds, longer
+// for a big process on a busy machine. The window neither paints nor reacts while we wait, so the
+// wait is bounded: a process still there after three seconds is held by something we can't undo (a
+// debugger, a driver finishing its I/O), and the look that follows reports it, so the user is asked
+// to close it by hand.
+constexpr std::int32_t kEndWaitMilliseconds = 3000;
 // A short pause, taken twice; the window neither paints nor reacts meanwhile, so it stays short.
 // After the end: a launcher that something restarts at once (its updater, a watchdog) has
 // reappeared by then, and the look that follows sees it. After the start: the shell may finish
@@ -33,13 +34,12 @@ bool launcherIsRunning(Operations& ops) {
 // A launcher may run several processes of one name: all of them must go, or the new start with
 // its region switch would only hand over to the old instance. True when none runs afterwards.
 bool endRunningLauncher(Operations& ops) {
-  std::vector<ProcessId> ending;
+  std::vector<ProcessId> running;
   for (const char* name : kLauncherImageNames) {
-    for (const ProcessId id : ops.findProcessIds(name, false)) {
-      if (ops.terminateProcessById(id)) ending.push_back(id);
-    }
+    const std::vector<ProcessId> ids = ops.findProcessIds(name, false);
+    running.insert(running.end(), ids.begin(), ids.end());
   }
-  if (!ending.empty()) ops.waitForProcessesToEnd(ending, kEndWaitMilliseconds);
+  if (!running.empty()) ops.endProcesses(running, kEndWaitMilliseconds);
   ops.delayMilliseconds(kPauseMilliseconds);
   // Asked afresh rather than trusted from the terminations: a process that refused to end, or
   // one that was started again meanwhile, counts the same.

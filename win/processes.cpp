@@ -87,28 +87,36 @@ std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSen
   return ids;
 }
 
-bool terminateProcessById(ProcessId processId, const SessionLookup& sessions) {
-  if (!isInOwnSession(processId, sessions)) return false;
+UniqueHandle terminateProcessById(ProcessId processId, const SessionLookup& sessions) {
+  if (!isInOwnSession(processId, sessions)) return UniqueHandle();
   // The rights to end the process and to wait for its end, as the caller goes on to do both.
-  const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
+  UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
   // A process that has ended already is not ended again: Wine would accept that request too, and
   // report success for a process that was gone.
-  if (!process || WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT) return false;
-  return TerminateProcess(process.get(), 0) != FALSE;
+  if (!process || WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT || !TerminateProcess(process.get(), 0)) {
+    return UniqueHandle();
+  }
+  return process;
 }
 
-bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) {
+bool waitForProcessesToEnd(std::span<const UniqueHandle> processes, std::int32_t timeoutMilliseconds) {
   const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(std::max(timeoutMilliseconds, 0));
   bool allEnded = true;
-  for (const ProcessId id : processIds) {
-    // A process that can't be opened any more has gone.
-    const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
-    if (!process) continue;
+  for (const UniqueHandle& process : processes) {
     const ULONGLONG now = GetTickCount64();
     const DWORD remaining = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
     if (WaitForSingleObject(process.get(), remaining) != WAIT_OBJECT_0) allEnded = false;
   }
   return allEnded;
+}
+
+bool endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds,
+                  const SessionLookup& sessions) {
+  std::vector<UniqueHandle> ending;
+  for (const ProcessId id : processIds) {
+    if (UniqueHandle process = terminateProcessById(id, sessions)) ending.push_back(std::move(process));
+  }
+  return waitForProcessesToEnd(ending, waitMilliseconds);
 }
 
 }  // namespace pelmora::win

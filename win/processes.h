@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/operations.h"
+#include "win/unique_resource.h"
 
 namespace pelmora::win {
 
@@ -32,10 +34,18 @@ bool isProcessRunning(const std::string& imageName, bool caseSensitive,
 // Every process of that image name, in the order the process list gives them.
 std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive,
                                       const SessionLookup& sessions = SessionLookup());
-// Asks Windows to end the running process with exit code 0; true when it accepted, false for ID 0,
-// for a process that has already ended and for one of another session. Does not wait.
-bool terminateProcessById(ProcessId processId, const SessionLookup& sessions = SessionLookup());
-// Waits until every listed process has ended, at most the given time in all; true when all have.
-bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds);
+// Asks Windows to end the running process with exit code 0. Yields the process's handle, to wait
+// on for its end; none for ID 0, for a process that has already ended, for one of another session
+// and for one that can't be ended. Does not wait: termination only starts a process's end.
+UniqueHandle terminateProcessById(ProcessId processId, const SessionLookup& sessions = SessionLookup());
+// Waits until every one of the processes has ended, at most the given time in all; true when all
+// have.
+bool waitForProcessesToEnd(std::span<const UniqueHandle> processes, std::int32_t timeoutMilliseconds);
+// Ends every listed process that still runs (terminateProcessById), then waits on the handles that
+// ended them until each one is gone, at most the given time in all. Waiting on those handles, not
+// on the IDs again, keeps to the processes ended: an ID is free for a new process once its
+// process is gone. True when every process it ended is gone.
+bool endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds,
+                  const SessionLookup& sessions = SessionLookup());
 
 }  // namespace pelmora::win

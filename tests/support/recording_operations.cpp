@@ -67,6 +67,7 @@ std::int32_t RecordingOperations::showMessage(const std::string& message, std::u
   messages.push_back({message, style, title, owner});
   if (style == questionStyle) {
     for (const std::string& gone : filesGoneAfterAQuestion) std::erase(existingFiles, gone);
+    if (processesGoneAfterAQuestion) processes.clear();
   }
   if (answers.empty()) return 0;
   const std::int32_t answer = answers.front();
@@ -103,29 +104,18 @@ std::vector<ProcessId> RecordingOperations::findProcessIds(const std::string& im
   return ids;
 }
 
-bool RecordingOperations::terminateProcessById(ProcessId processId) {
-  record("terminateProcessById(" + std::to_string(processId) + ")");
-  if (std::ranges::find(unkillable, processId) != unkillable.end()) return false;
-  if (std::ranges::any_of(processes, [&](const FakeProcess& p) { return p.id == processId && p.inAnotherSession; })) {
-    return false;
-  }
-  if (std::ranges::find(endingByThemselves, processId) != endingByThemselves.end()) {
-    std::erase_if(processes, [&](const FakeProcess& p) { return p.id == processId; });
-    return false;
-  }
-  return std::erase_if(processes, [&](const FakeProcess& p) { return p.id == processId; }) > 0;
-}
-
-bool RecordingOperations::waitForProcessesToEnd(const std::vector<ProcessId>& processIds,
-                                                std::int32_t timeoutMilliseconds) {
+void RecordingOperations::endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds) {
   std::string ids;
   for (const ProcessId id : processIds) ids += (ids.empty() ? "" : " ") + std::to_string(id);
-  record("waitForProcessesToEnd([" + ids + "], " + std::to_string(timeoutMilliseconds) + ")");
-  // The ended ones are gone; a watchdog starts its launcher again.
+  record("endProcesses([" + ids + "], " + std::to_string(waitMilliseconds) + ")");
+  // Every listed process of this user's goes, but those that refuse; a watchdog starts its launcher
+  // again meanwhile.
+  std::erase_if(processes, [&](const FakeProcess& p) {
+    return std::ranges::find(processIds, p.id) != processIds.end() && !p.inAnotherSession &&
+           std::ranges::find(unkillable, p.id) == unkillable.end();
+  });
   processes.insert(processes.end(), restarted.begin(), restarted.end());
   restarted.clear();
-  return std::ranges::none_of(
-      processes, [&](const FakeProcess& p) { return std::ranges::find(processIds, p.id) != processIds.end(); });
 }
 
 bool RecordingOperations::isExistingFile(const std::string& path) {

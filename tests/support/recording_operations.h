@@ -34,12 +34,12 @@ class RecordingOperations final : public Operations {
   std::string location = texts::kLocationPlaceholder;  // the label's text before the first handler
   std::int32_t selection = -1;                         // the region list's selection
   std::vector<FakeProcess> processes;                  // the process list, in snapshot order
-  std::vector<ProcessId> unkillable;                   // terminations of these IDs fail
-  std::vector<ProcessId> endingByThemselves;           // these end just as their termination fails
+  std::vector<ProcessId> unkillable;                   // these survive their end
   std::vector<FakeProcess> restarted;                  // appear while the ended ones are waited for (a watchdog)
   std::vector<std::string> existingFiles;              // the paths that name files
   std::map<std::string, std::string> shortcuts;        // shell link files, and what each leads to
   std::vector<std::string> filesGoneAfterAQuestion;    // taken away while a question waits
+  bool processesGoneAfterAQuestion = false;            // every process ends while a question waits
   std::deque<std::int32_t> answers;                    // showMessage answers, in turn; 0 (OK) when none left
   std::string desktopPath = "C:\\users\\li\\Desktop\\";
   bool shortcutSaves = true;
@@ -64,8 +64,7 @@ class RecordingOperations final : public Operations {
   void delayMilliseconds(std::int32_t milliseconds) override;
   bool isProcessRunning(const std::string& imageName, bool caseSensitive) override;
   std::vector<ProcessId> findProcessIds(const std::string& imageName, bool caseSensitive) override;
-  bool terminateProcessById(ProcessId processId) override;
-  bool waitForProcessesToEnd(const std::vector<ProcessId>& processIds, std::int32_t timeoutMilliseconds) override;
+  void endProcesses(const std::vector<ProcessId>& processIds, std::int32_t waitMilliseconds) override;
   bool isExistingFile(const std::string& path) override;
   std::string shortcutTarget(const std::string& path) override;
   std::string specialFolderPath(std::int32_t folderCode) override;

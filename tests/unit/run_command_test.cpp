@@ -93,24 +93,22 @@ TEST_P(WithRunningLauncher, YesEndsItAndStartsTheNewOne) {
   onRunWithSelectedServer(ops);
 
   ASSERT_THAT(ops.messages, ElementsAre(AskedQuestion(texts::kRestartQuestion, ops.mainWindow)));
-  EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(40)"));
+  EXPECT_THAT(ops.callsOf("endProcesses"), ElementsAre("endProcesses([40], 3000)"));
   EXPECT_THAT(ops.processes, ::testing::SizeIs(1));  // explorer.exe is left alone
 
-  // detect, ask, check the location again, terminate, wait, pause, look again, launch, pause, end
+  // detect, ask, check the location again, find, end and wait, pause, look again, launch, pause,
+  // end
   const std::size_t ask = positionOf(ops, "showMessage(");
-  const std::size_t terminate = positionOf(ops, "terminateProcessById(");
-  const std::size_t wait = positionOf(ops, "waitForProcessesToEnd(");
+  const std::size_t end = positionOf(ops, "endProcesses(");
   const std::size_t launch = positionOf(ops, "startProgram(");
   EXPECT_THAT(callsBetween(ops, 0, ask),
               Contains(::testing::StartsWith("isProcessRunning(")).Times(GetParam().foundByFirstLookup ? 1 : 2));
   EXPECT_THAT(callsBetween(ops, ask + 1, positionOf(ops, "findProcessIds(")),
               ElementsAre("getLocationText()", "isExistingFile(\"" + kLauncherLocation + "\")"));
-  EXPECT_LT(ask, terminate);
-  EXPECT_LT(terminate, wait);
-  EXPECT_EQ(ops.calls[wait], "waitForProcessesToEnd([40], 5000)");
-  EXPECT_EQ(ops.calls[wait + 1], "delayMilliseconds(100)");
-  EXPECT_THAT(callsBetween(ops, wait + 2, launch), ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
-                                                               "isProcessRunning(\"Battle.net.exe\", false)"));
+  EXPECT_LT(ask, end);
+  EXPECT_EQ(ops.calls[end + 1], "delayMilliseconds(100)");
+  EXPECT_THAT(callsBetween(ops, end + 2, launch), ElementsAre("isProcessRunning(\"Battle.net Launcher.exe\", false)",
+                                                              "isProcessRunning(\"Battle.net.exe\", false)"));
   EXPECT_THAT(callsBetween(ops, launch, ops.calls.size()),
               ElementsAre("startProgram(\"" + kLauncherLocation + "\", \"--setregion=US\")", "delayMilliseconds(100)",
                           "endProgram(0)"));
@@ -124,7 +122,7 @@ TEST_P(WithRunningLauncher, NoTouchesNothing) {
     onRunWithSelectedServer(ops);
     EXPECT_EQ(ops.calls.back(), "showMessage(\"" + texts::kRestartQuestion + "\")");
     EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
-    EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
+    EXPECT_THAT(ops.callsOf("endProcesses"), IsEmpty());
     EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
     EXPECT_FALSE(ops.ended);
   }
@@ -151,9 +149,7 @@ TEST(OnRunWithSelectedServer, YesEndsEveryProcessOfBothNames) {
   onRunWithSelectedServer(ops);
   EXPECT_THAT(ops.callsOf("findProcessIds"), ElementsAre("findProcessIds(\"Battle.net Launcher.exe\", false)",
                                                          "findProcessIds(\"Battle.net.exe\", false)"));
-  EXPECT_THAT(ops.callsOf("terminateProcessById"), ElementsAre("terminateProcessById(22)", "terminateProcessById(44)",
-                                                               "terminateProcessById(11)", "terminateProcessById(33)"));
-  EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), ElementsAre("waitForProcessesToEnd([22 44 11 33], 5000)"));
+  EXPECT_THAT(ops.callsOf("endProcesses"), ElementsAre("endProcesses([22 44 11 33], 3000)"));
   EXPECT_THAT(ops.processes, IsEmpty());
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
@@ -173,25 +169,28 @@ TEST(OnRunWithSelectedServer, ALauncherOfAnotherSessionAloneStartsTheNewOneWitho
   EXPECT_EQ(ops.processes.size(), 2u);
 }
 
-TEST(OnRunWithSelectedServer, WaitsOnlyForTheProcessesItCouldEnd) {
+// The processes are ended where they are found; which of them could be ended, and which had gone
+// already, is for the look that follows, not for the command to sort out.
+TEST(OnRunWithSelectedServer, EveryProcessFoundIsHandedOnToBeEndedAndTheLookAfterwardsDecides) {
   RecordingOperations ops = readyForCommand(1);
   ops.processes = {{"Battle.net Launcher.exe", 22}, {"Battle.net.exe", 33}};
-  ops.endingByThemselves = {22};
   ops.answers = {answerYes};
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), ElementsAre("waitForProcessesToEnd([33], 5000)"));
+  EXPECT_THAT(ops.callsOf("endProcesses"), ElementsAre("endProcesses([22 33], 3000)"));
   EXPECT_THAT(ops.callsOf("startProgram"),
               ElementsAre("startProgram(\"" + kLauncherLocation + "\", \"--setregion=KR\")"));
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
 
-TEST(OnRunWithSelectedServer, ProcessesGoneBeforeTheTerminationAreNotWaitedFor) {
+// A launcher that ended by itself while the question waited leaves nothing to end: the command
+// goes on to the pause and the look.
+TEST(OnRunWithSelectedServer, ALauncherGoneWhileTheQuestionWaitedLeavesNothingToEnd) {
   RecordingOperations ops = readyForCommand(1);
   ops.processes = {{"Battle.net.exe", 33}};
-  ops.endingByThemselves = {33};
   ops.answers = {answerYes};
+  ops.processesGoneAfterAQuestion = true;
   onRunWithSelectedServer(ops);
-  EXPECT_THAT(ops.callsOf("waitForProcessesToEnd"), IsEmpty());
+  EXPECT_THAT(ops.callsOf("endProcesses"), IsEmpty());
   EXPECT_EQ(ops.calls.back(), "endProgram(0)");
 }
 
@@ -249,7 +248,7 @@ TEST(OnRunWithSelectedServer, ALauncherFileGoneWhileTheQuestionWaitedIsRefusedAn
   EXPECT_THAT(ops.messages, ElementsAre(AskedQuestion(texts::kRestartQuestion, ops.mainWindow),
                                         ShowedError(texts::kInvalidLocation)));
   EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
-  EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
+  EXPECT_THAT(ops.callsOf("endProcesses"), IsEmpty());
   EXPECT_THAT(ops.callsOf("startProgram"), IsEmpty());
   EXPECT_FALSE(ops.ended);
 }

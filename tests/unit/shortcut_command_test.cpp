@@ -130,7 +130,7 @@ TEST(OnCreateDesktopShortcut, NeverLooksAtRunningProcesses) {
   onCreateDesktopShortcut(ops);
   EXPECT_THAT(ops.callsOf("isProcessRunning"), IsEmpty());
   EXPECT_THAT(ops.callsOf("findProcessIds"), IsEmpty());
-  EXPECT_THAT(ops.callsOf("terminateProcessById"), IsEmpty());
+  EXPECT_THAT(ops.callsOf("endProcesses"), IsEmpty());
   EXPECT_EQ(ops.processes.size(), 1u);
 }
 

@@ -158,33 +158,35 @@ TEST_F(Processes, EveryProcessOfOneNameIsFoundInSnapshotOrder) {
   EXPECT_TRUE(isProcessRunning("Battle.net.exe", false));
 }
 
-TEST_F(Processes, TerminationEndsEachProcessWithExitCodeZero) {
+TEST_F(Processes, EndingEndsEachProcessWithExitCodeZeroAndWaitsUntilItIsGone) {
   ASSERT_TRUE(CreateDirectoryA((folder_ / "second").c_str(), nullptr));
   const RunningHelper launcher(folder_.path(), "Battle.net Launcher.exe");
   const RunningHelper client(folder_.path(), "Battle.net.exe");
   const RunningHelper secondClient(folder_ / "second", "Battle.net.exe");
   const RunningHelper bystander(folder_.path(), "Battle.net Helper.exe");
 
-  std::vector<ProcessId> ended;
+  std::vector<ProcessId> found;
   for (const char* name : {"Battle.net Launcher.exe", "Battle.net.exe"}) {
-    for (const ProcessId id : findProcessIds(name, false)) {
-      EXPECT_TRUE(terminateProcessById(id)) << name;
-      ended.push_back(id);
-    }
+    const std::vector<ProcessId> ids = findProcessIds(name, false);
+    found.insert(found.end(), ids.begin(), ids.end());
   }
-  EXPECT_THAT(ended, UnorderedElementsAre(launcher.id(), client.id(), secondClient.id()));
-  EXPECT_TRUE(waitForProcessesToEnd(ended, 5000));
+  EXPECT_THAT(found, UnorderedElementsAre(launcher.id(), client.id(), secondClient.id()));
+  EXPECT_TRUE(endProcesses(found, 3000));
+  // Gone from the process list by the time the call returns: the look that follows finds none.
+  EXPECT_THAT(listedIds(L"Battle.net Launcher.exe"), IsEmpty());
+  EXPECT_THAT(listedIds(L"Battle.net.exe"), IsEmpty());
+  EXPECT_FALSE(isProcessRunning("Battle.net.exe", false));
   for (const RunningHelper* helper : {&launcher, &client, &secondClient}) {
     EXPECT_TRUE(helper->hasEnded(0));
     EXPECT_EQ(helper->exitCode(), 0u);
   }
   EXPECT_FALSE(bystander.hasEnded(0));
-  EXPECT_FALSE(isProcessRunning("Battle.net.exe", false));
 }
 
-TEST_F(Processes, TerminationOfNoRunningProcessFails) {
+// What can't be ended is passed over, without a wait: ID 0, and a process that has ended already,
+// whether or not a handle keeps it listed.
+TEST_F(Processes, OnlyARunningProcessIsEnded) {
   EXPECT_FALSE(terminateProcessById(0));
-  // A process that has ended can't be ended again, whether or not a handle keeps it listed.
   ProcessId endedId = 0;
   {
     const RunningHelper helper(folder_.path(), "Battle.net.exe");
@@ -194,6 +196,17 @@ TEST_F(Processes, TerminationOfNoRunningProcessFails) {
     EXPECT_FALSE(terminateProcessById(endedId));
   }
   EXPECT_FALSE(terminateProcessById(endedId));
+
+  const RunningHelper running(folder_.path(), "Battle.net Launcher.exe");
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_TRUE(endProcesses({0, endedId, running.id()}, 3000));
+  EXPECT_LT(GetTickCount64() - start, 2000u);
+  EXPECT_TRUE(running.hasEnded(0));
+}
+
+// A handle to wait on, as the test has it for its own helpers.
+UniqueHandle waitableHandleOf(const RunningHelper& helper) {
+  return UniqueHandle(OpenProcess(SYNCHRONIZE, FALSE, helper.id()));
 }
 
 TEST_F(Processes, TheWaitForTheEndIsBoundedByOneDeadlineForAll) {
@@ -206,29 +219,32 @@ TEST_F(Processes, TheWaitForTheEndIsBoundedByOneDeadlineForAll) {
   const RunningHelper a(folder_.path(), "a.exe");
   const RunningHelper b(folder_.path(), "b.exe");
   const RunningHelper c(folder_.path(), "c.exe");
+  std::vector<UniqueHandle> all;
+  for (const RunningHelper* helper : {&a, &b, &c}) all.push_back(waitableHandleOf(*helper));
 
-  // Nothing to wait for, and IDs that can't be opened, count as ended.
+  // Nothing to wait for counts as ended.
   EXPECT_TRUE(waitForProcessesToEnd({}, 5000));
-  EXPECT_TRUE(waitForProcessesToEnd({0}, 5000));
 
   // Three processes that don't end: the time is shared, not given to each.
-  const auto [allEnded, took] = timed([&] { return waitForProcessesToEnd({a.id(), b.id(), c.id()}, 500); });
+  const auto [allEnded, took] = timed([&] { return waitForProcessesToEnd(all, 500); });
   EXPECT_FALSE(allEnded);
   EXPECT_GE(took, 450u);
   EXPECT_LT(took, 1200u);
 
   // A negative time is no time at all, not an endless wait.
-  const auto [endedAtOnce, tookNone] = timed([&] { return waitForProcessesToEnd({a.id()}, -1); });
+  const auto [endedAtOnce, tookNone] = timed([&] { return waitForProcessesToEnd(std::span(all).first(1), -1); });
   EXPECT_FALSE(endedAtOnce);
   EXPECT_LT(tookNone, 400u);
 
-  // Termination only starts the end; the wait sees it through.
-  ASSERT_TRUE(terminateProcessById(a.id()));
-  ASSERT_TRUE(terminateProcessById(b.id()));
-  EXPECT_TRUE(waitForProcessesToEnd({a.id(), b.id()}, 5000));
+  // Termination only starts the end; the wait on the handles that ended them sees it through.
+  std::vector<UniqueHandle> ending;
+  ending.push_back(terminateProcessById(a.id()));
+  ending.push_back(terminateProcessById(b.id()));
+  ASSERT_TRUE(ending[0] && ending[1]);
+  EXPECT_TRUE(waitForProcessesToEnd(ending, 5000));
   EXPECT_TRUE(a.hasEnded(0));
   EXPECT_TRUE(b.hasEnded(0));
-  EXPECT_FALSE(waitForProcessesToEnd({a.id(), c.id()}, 100));
+  EXPECT_FALSE(waitForProcessesToEnd(all, 100));
 }
 
 // Wine runs every process in one session, so the real lookup sees only this one; another user's
@@ -268,6 +284,7 @@ TEST_F(Processes, AProcessOfAnotherSessionIsNeitherCountedFoundNorEnded) {
   }
   EXPECT_FALSE(terminateProcessById(theirs.id(), sessions));
   EXPECT_FALSE(terminateProcessById(unknown.id(), sessions));
+  endProcesses({theirs.id(), unknown.id()}, 200, sessions);
   EXPECT_FALSE(theirs.hasEnded(200));
   EXPECT_FALSE(unknown.hasEnded(0));
 
