@@ -2,52 +2,18 @@
 
 #include <climits>
 #include <cwchar>
-#include <vector>
 
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <wrl/client.h>
 
-#include "win/fresh_dialog_guard.h"
-#include "win/kept_activation.h"
+#include "win/modal_scope.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::win {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-
-// What the dialog changes about the program's windows, and puts back when it closes: the program's
-// own top-level windows are disabled so that no click reaches them behind the dialog, and the
-// window that was active owns the dialog and is active again afterwards.
-class DialogModality {
- public:
-  explicit DialogModality(std::span<const HWND> programWindows) {
-    for (const HWND window : programWindows) {
-      if (!IsWindow(window) || GetParent(window)) continue;
-      disabled_.push_back({window, IsWindowEnabled(window) != FALSE});
-      EnableWindow(window, FALSE);
-    }
-  }
-
-  // Enabled again before the activation is put back: a disabled window can't be activated.
-  ~DialogModality() {
-    for (const Disabled& d : disabled_) EnableWindow(d.window, d.wasEnabled);
-  }
-
-  DialogModality(const DialogModality&) = delete;
-  DialogModality& operator=(const DialogModality&) = delete;
-
-  HWND owner() const { return activation_.active(); }
-
- private:
-  struct Disabled {
-    HWND window;
-    bool wasEnabled;
-  };
-  const KeptActivation activation_;
-  std::vector<Disabled> disabled_;
-};
 
 // The item's file-system path as the shell gives it, in UTF-16, which takes any length; nothing when
 // the item has none (a virtual folder).
@@ -107,7 +73,7 @@ std::string ansiFromWide(const std::wstring& wide) {
 }  // namespace
 
 std::optional<std::string> browseForFile(const std::string& title, std::optional<bool> includeFiles,
-                                         std::span<const HWND> programWindows) {
+                                         std::span<const HWND> programWindows, InputProtector* windowBehind) {
   char displayName[MAX_PATH] = {};  // the size the dialog writes into
   BROWSEINFOA info{};
   info.pszDisplayName = displayName;
@@ -117,9 +83,10 @@ std::optional<std::string> browseForFile(const std::string& title, std::optional
 
   UniqueItemList chosen;
   {
-    const DialogModality modality(programWindows);
-    info.hwndOwner = modality.owner();
-    const FreshDialogGuard guard;
+    // The program's own top-level windows are disabled while the dialog is open; the window that
+    // was active owns it.
+    const ModalScope scope(programWindows, windowBehind);
+    info.hwndOwner = scope.previouslyActive();
     chosen.reset(SHBrowseForFolderA(&info));
   }
   if (!chosen) return std::nullopt;  // cancelled

@@ -405,6 +405,28 @@ TEST_F(Dialogs, AfterABoxTheActiveWindowAndItsFocusAreBack) {
   }
 }
 
+// The window behind a box or the browse dialog lies under its buttons: once the dialog has gone,
+// the second press of a double click lands there, and is dropped.
+TEST_F(Dialogs, OnceADialogHasGoneTheWindowBehindItIsFreshAgain) {
+  const ProgramWindow program;
+  const HWND programWindows[] = {program.handle()};
+  const MSG press{program.handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0, 0, {}};
+  InputProtector behindTheBox;
+  {
+    DialogDriver driver(program.handle(), [](HWND box) { DialogDriver::press(box, IDOK); });
+    showMessage(texts::kShortcutDone, 0x40, texts::kNoticeTitle, nullptr, &behindTheBox);
+    EXPECT_TRUE(driver.seen().dialogFound);
+  }
+  EXPECT_TRUE(behindTheBox.drops(press));
+  InputProtector behindTheDialog;
+  {
+    DialogDriver driver(program.handle(), [](HWND dialog) { DialogDriver::press(dialog, IDCANCEL); });
+    browseForFile(cp936("选择"), true, programWindows, &behindTheDialog);
+    EXPECT_TRUE(driver.seen().dialogFound);
+  }
+  EXPECT_TRUE(behindTheDialog.drops(press));
+}
+
 TEST_F(Dialogs, ABoxThatCantBeShownCountsAsOk) {
   // An owner that is no window any more: MessageBoxA fails (Wine gives -1 rather than 0).
   const HWND gone = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);

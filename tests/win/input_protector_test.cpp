@@ -1,0 +1,67 @@
+// Which input a protector drops, message by message: what the main window's loop and the boxes'
+// modal loops hand it.
+#include "win/input_protector.h"
+
+#include <gtest/gtest.h>
+
+#include "win/fresh_dialog_guard.h"
+
+namespace pelmora::win {
+namespace {
+
+MSG input(UINT message, WPARAM wParam = 0) {
+  MSG m{};
+  m.message = message;
+  m.wParam = wParam;
+  return m;
+}
+
+// A window that was never marked fresh (the main window before any box) takes everything.
+TEST(InputProtector, DropsNothingBeforeItIsFirstMarkedFresh) {
+  InputProtector protector;
+  for (const UINT message :
+       {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN, WM_MOUSEWHEEL, WM_RBUTTONDOWN}) {
+    EXPECT_FALSE(protector.drops(input(message, VK_SPACE))) << message;
+  }
+}
+
+TEST(InputProtector, DropsPressesWhileFreshAndTheirReleasesWhenever) {
+  InputProtector protector;
+  protector.restart();
+  EXPECT_TRUE(protector.drops(input(WM_KEYDOWN, VK_SPACE)));
+  EXPECT_TRUE(protector.drops(input(WM_CHAR, ' ')));
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONDOWN)));
+  EXPECT_TRUE(protector.drops(input(WM_MOUSEWHEEL)));
+  // A move is no press.
+  EXPECT_FALSE(protector.drops(input(WM_MOUSEMOVE)));
+
+  Sleep(GetDoubleClickTime() + 100);
+  // The presses dropped stay dropped until let go: a repeat and the release too.
+  EXPECT_TRUE(protector.drops(input(WM_KEYDOWN, VK_SPACE)));
+  EXPECT_TRUE(protector.drops(input(WM_KEYUP, VK_SPACE)));
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONUP)));
+  // After that, and for every other key and button, input goes through.
+  EXPECT_FALSE(protector.drops(input(WM_KEYDOWN, VK_SPACE)));
+  EXPECT_FALSE(protector.drops(input(WM_KEYUP, VK_SPACE)));
+  EXPECT_FALSE(protector.drops(input(WM_KEYDOWN, VK_RETURN)));
+  EXPECT_FALSE(protector.drops(input(WM_LBUTTONDOWN)));
+  EXPECT_FALSE(protector.drops(input(WM_LBUTTONUP)));
+  EXPECT_FALSE(protector.drops(input(WM_MOUSEWHEEL)));
+
+  // Marked fresh again, as when another box has gone.
+  protector.restart();
+  EXPECT_TRUE(protector.drops(input(WM_NCLBUTTONDOWN)));
+}
+
+// A guard made while another lives (a box shown while the browse dialog is up, say) takes over
+// for its own life only: once it goes, the outer one drops the input of its own fresh time again.
+TEST(FreshDialogGuard, AGuardThatEndsLeavesTheOuterOneInPlace) {
+  MSG press = input(WM_KEYDOWN, VK_RETURN);
+  const FreshDialogGuard outer;
+  { const FreshDialogGuard inner; }
+  // The thread's modal loops hand their messages to the guard as CallMsgFilter does.
+  EXPECT_TRUE(CallMsgFilterA(&press, MSGF_DIALOGBOX));
+}
+
+}  // namespace
+}  // namespace pelmora::win
