@@ -4,6 +4,9 @@
 // has not seen; afterwards a box answers at once, and once it closes the keyboard works in the
 // window without a click.
 
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "tests/e2e/driver/browse_dialog.h"
@@ -132,7 +135,18 @@ INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTapTest, ::testing::Values(80u, 250u, 400u)
                            return std::to_string(info.param) + "ms";
                          });
 
-using BoxInputTest = PelmoraTest;
+class BoxInputTest : public PelmoraTest {
+ protected:
+  // The program started and its shortcut command run: the notice that it is done.
+  void showTheNotice(HWND& box) {
+    installLauncher();
+    ASSERT_NE(startProgram(), nullptr) << "the window did not show";
+    ASSERT_TRUE(program_->pickRegion(1));
+    ASSERT_TRUE(program_->click(program_->controls().shortcutButton));
+    box = waitForMessageBox();
+    ASSERT_NE(box, nullptr) << "no notice";
+  }
+};
 
 // The notice's OK lies over the lower part of the shortcut button: a slow double click on the
 // button would close it.
@@ -157,17 +171,63 @@ TEST_F(BoxInputTest, ASlowDoubleClickOnTheShortcutButtonLeavesTheNoticeOpen) {
 
 // The guard must not make boxes deaf: a press once the box has shown for a while answers it.
 TEST_F(BoxInputTest, APressWellAfterTheBoxShowedAnswersIt) {
-  installLauncher();
-  PelmoraProcess* program = startProgram();
-  ASSERT_NE(program, nullptr) << "the window did not show";
-  ASSERT_TRUE(program->pickRegion(1));
-  ASSERT_TRUE(program->click(program->controls().shortcutButton));
-  const HWND box = waitForMessageBox();
-  ASSERT_NE(box, nullptr) << "no notice";
+  HWND box = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showTheNotice(box));
 
-  program->waitUntilShownFor(box, 700);
-  ASSERT_TRUE(program->pressKey(VK_RETURN));
+  program_->waitUntilShownFor(box, readingTimeMilliseconds());
+  ASSERT_TRUE(program_->pressKey(VK_RETURN));
   EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }, kLongEnoughMilliseconds)) << "the notice did not close";
+  ASSERT_TRUE(windowIsBackInUse());
+  EXPECT_EQ(closeWithEsc(), 0);
+}
+
+// A window of another program that the user goes to for a moment: a plain window of this process,
+// in the screen's corner, with a thread of its own that keeps it answering.
+class AnotherProgramsWindow {
+ public:
+  AnotherProgramsWindow()
+      : thread_([this] {
+          window_ = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 240, 160,
+                                    nullptr, nullptr, nullptr, nullptr);
+          threadId_ = GetCurrentThreadId();
+          created_ = true;
+          MSG message;
+          while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+          DestroyWindow(window_);
+        }) {
+    waitUntil([&] { return created_.load(); });
+  }
+  ~AnotherProgramsWindow() {
+    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  AnotherProgramsWindow(const AnotherProgramsWindow&) = delete;
+  AnotherProgramsWindow& operator=(const AnotherProgramsWindow&) = delete;
+
+  HWND handle() const { return window_; }
+
+ private:
+  HWND window_ = nullptr;
+  DWORD threadId_ = 0;
+  std::atomic<bool> created_ = false;
+  std::thread thread_;
+};
+
+// A person reads a box, clicks another program's window, comes back a second later and clicks the
+// box's button once: that click answers it. The box's deaf moments are its first ones only, not
+// each time it comes back to the front.
+TEST_F(BoxInputTest, ABoxComeBackToAfterAnotherWindowTakesTheFirstClick) {
+  HWND box = nullptr;
+  ASSERT_NO_FATAL_FAILURE(showTheNotice(box));
+  waitUntilRead(box);
+
+  const AnotherProgramsWindow other;
+  ASSERT_NE(other.handle(), nullptr);
+  ASSERT_TRUE(clickCentreOf(other.handle()));
+  ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == other.handle(); })) << "the other window is not in front";
+  Sleep(1000);
+  ASSERT_TRUE(clickCentreOf(GetDlgItem(box, IDOK)));
+  EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }, kLongEnoughMilliseconds)) << "the click was dropped";
   ASSERT_TRUE(windowIsBackInUse());
   EXPECT_EQ(closeWithEsc(), 0);
 }
@@ -201,7 +261,8 @@ TEST_P(KeyboardAfterABoxTest, EnterClosesItAndEscThenEndsTheProgram) {
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); })) << "Enter did not close the box";
   EXPECT_TRUE(waitUntil([&] { return program->isForeground(); })) << "no window of the program is active";
   EXPECT_TRUE(waitUntil([&] { return program->focus() == button; })) << "the focus is not back on the button";
-  // Esc without a click first.
+  // Esc without a click first, once the user has looked at the window again.
+  Sleep(readingTimeMilliseconds());
   pressKey(VK_ESCAPE);
   EXPECT_EQ(program->waitForExit(), 0);
 }

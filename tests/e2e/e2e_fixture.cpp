@@ -62,9 +62,13 @@ bool PelmoraTest::labelShows(HWND label, const std::string& text) {
   return waitUntil([&] { return sameInk(captureScreen(place), expected); });
 }
 
+unsigned PelmoraTest::readingTimeMilliseconds() {
+  return GetDoubleClickTime() + kReadingMarginMilliseconds;
+}
+
 void PelmoraTest::waitUntilRead(HWND dialog) {
   // A box of the program takes no input for the system's double-click time after it shows.
-  program_->waitUntilShownFor(dialog, GetDoubleClickTime() + kReadingMarginMilliseconds);
+  program_->waitUntilShownFor(dialog, readingTimeMilliseconds());
 }
 
 bool PelmoraTest::answer(HWND dialog, int buttonId) {
@@ -74,10 +78,14 @@ bool PelmoraTest::answer(HWND dialog, int buttonId) {
 
 bool PelmoraTest::windowIsBackInUse() {
   // Active again by itself, with the keyboard in it: no click of the user's is needed to go on.
-  return waitUntil([&] {
+  const bool back = waitUntil([&] {
     return program_->openDialogs().empty() && IsWindowEnabled(program_->mainWindow()) && !program_->hasEnded() &&
            program_->isForeground() && IsChild(program_->mainWindow(), program_->focus());
   });
+  // Once a box has gone, the window takes no input for the double-click time, as a box when it
+  // appears: a person looks at the window again before pressing anything in it.
+  if (back) Sleep(readingTimeMilliseconds());
+  return back;
 }
 
 void PelmoraTest::answerErrorBox(const std::string& text) {

@@ -48,6 +48,9 @@ class PelmoraTest : public ::testing::Test {
   // not its shade: after a change the label draws its text twice over itself (its own invalidation
   // follows the redraw of everything under it), which darkens the edges of the glyphs.
   bool labelShows(HWND label, const std::string& text);
+  // How long a person looks at a box, or at the window once a box has gone, before pressing
+  // anything there: longer than either ignores input for.
+  static unsigned readingTimeMilliseconds();
   // Waits until the dialog has been on the screen long enough to be read, as a person waits before
   // answering it: longer than a box ignores input for.
   void waitUntilRead(HWND dialog);
@@ -55,7 +58,8 @@ class PelmoraTest : public ::testing::Test {
   // been read. False when the pointer did not get there.
   bool answer(HWND dialog, int buttonId);
   // The program's window is open and takes input again: nothing over it, nothing disabled, and it is
-  // the active window with the keyboard focus in it.
+  // the active window with the keyboard focus in it. Returns once a person would have looked at it
+  // again (readingTimeMilliseconds), when the window takes input after a box.
   bool windowIsBackInUse();
   // The next message box is an error with that text: answered with OK, the window is back in use.
   // Call through ASSERT_NO_FATAL_FAILURE.
