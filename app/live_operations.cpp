@@ -39,7 +39,7 @@ std::string LiveOperations::readRegistryText(std::int32_t rootCode, const std::s
 
 std::int32_t LiveOperations::showMessage(const std::string& message, std::uint32_t style, const std::string& title,
                                          WindowHandle owner) {
-  return win::showMessage(message, style, title, reinterpret_cast<HWND>(owner.value));
+  return win::showMessage(message, style, title, reinterpret_cast<HWND>(owner.value), &window_.inputProtector());
 }
 
 WindowHandle LiveOperations::mainWindowHandle() {
@@ -88,7 +88,7 @@ bool LiveOperations::startProgram(const std::string& file, const std::string& ar
 std::optional<std::string> LiveOperations::browseForFile(const std::string& title, std::optional<bool> includeFiles) {
   // The dialog disables the program's own top-level windows while it is open: ours is the one.
   const HWND programWindows[] = {window_.handle()};
-  return win::browseForFile(title, includeFiles, programWindows);
+  return win::browseForFile(title, includeFiles, programWindows, &window_.inputProtector());
 }
 
 }  // namespace pelmora::app

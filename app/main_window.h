@@ -13,6 +13,7 @@
 #include "app/keyboard_navigation.h"
 #include "app/main_window_controls.h"
 #include "app/trans_label.h"
+#include "win/input_protector.h"
 
 namespace pelmora {
 class Operations;
@@ -41,9 +42,17 @@ class MainWindow final : public BaseWindow {
   // Destroys the window at once, with no question; no event reaches a handler from here on.
   void destroy();
 
-  // The message loop shows every key-down message to the window before translating it; true when
-  // the window has consumed it (KeyboardNavigation).
-  bool handleKeyBeforeTranslation(const MSG& message) { return keyboard_.handleKeyBeforeTranslation(message); }
+  // The message loop shows every message of the thread (all of them the window's or its controls')
+  // to the window before translating it; true when the window has consumed it: input that came too
+  // soon after a box in front of it closed, or a key that the window handles itself
+  // (KeyboardNavigation).
+  bool preTranslateMessage(const MSG& message) {
+    return strayInput_.drops(message) || keyboard_.handleKeyBeforeTranslation(message);
+  }
+
+  // What drops input meant for a box in front of the window: each box and the browse dialog mark
+  // the window freshly shown when they close.
+  win::InputProtector& inputProtector() { return strayInput_; }
 
   // Once the message loop runs, the window's end is the end of the loop.
   void quitMessageLoopWhenDestroyed() { quitWhenDestroyed_ = true; }
@@ -74,6 +83,7 @@ class MainWindow final : public BaseWindow {
   Operations* operations_ = nullptr;  // null until created and once destroyed
   bool quitWhenDestroyed_ = false;
   KeyboardNavigation keyboard_;
+  win::InputProtector strayInput_;
 
   // The controls by role: children of the window, which destroys them with itself.
   std::array<HWND, kControlCount> controls_{};

@@ -48,7 +48,7 @@ int Program::runMessageLoop() {
   window_.quitMessageLoopWhenDestroyed();
   MSG message{};
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (window_.handleKeyBeforeTranslation(message)) continue;
+    if (window_.preTranslateMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
