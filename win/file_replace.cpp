@@ -120,6 +120,10 @@ void removeOnClose(HANDLE file) {
 
 }  // namespace
 
+UserAccess ReplaceSteps::userAccessToAddFile(HANDLE folder) const {
+  return win::userAccessToAddFile(folder);
+}
+
 void ReplaceSteps::reached(Moment /*moment*/) const {
 }
 
@@ -133,6 +137,10 @@ bool replaceFileAt(const std::string& path, std::string_view bytes, const Replac
   const UniqueFileHandle folder = openFolder(folderToOpen(folderPrefix));
   if (!folder) return false;
   steps.reached(ReplaceSteps::Moment::folderOpened);
+  // This program runs elevated, but the folder comes from the user's side (the desktop's location
+  // is theirs to change): it gets a file only where the user could have put one themselves, not
+  // in a system folder or a folder whose files every user runs (the all-users start-up folder).
+  if (steps.userAccessToAddFile(folder.get()) != UserAccess::allowed) return false;
 
   const UniqueFileHandle file = createNewFileIn(folder.get(), *temporaryName);
   if (!file) return false;

@@ -1,5 +1,6 @@
-// replaceFileAt in a folder that a program of the user re-points while the file is put in place:
-// the file lands in the folder that was opened, or nowhere, and a folder elsewhere is never touched.
+// replaceFileAt in a folder that a program of the user re-points while the file is put in place,
+// and in a folder that the user could not write: the file lands in the folder that was opened, or
+// nowhere, and a folder elsewhere is never touched.
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +23,7 @@ namespace {
 using pelmora::testkit::cp936;
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 using testkit::namesIn;
 using testkit::PlantedLink;
@@ -37,12 +39,14 @@ std::map<std::string, std::string> contentOf(const std::string& folder) {
   return content;
 }
 
-// Steps that run the test's action at one moment.
+// Steps that answer the access question as the test says, and run the test's action at one moment.
 class TestSteps final : public ReplaceSteps {
  public:
+  UserAccess access = UserAccess::allowed;
   std::optional<Moment> actAt;
   std::function<void()> action;
 
+  UserAccess userAccessToAddFile(HANDLE /*folder*/) const override { return access; }
   void reached(Moment moment) const override {
     if (moment == actAt) action();
   }
@@ -113,6 +117,26 @@ TEST_F(FileReplace, AFolderRepointedMeanwhileGetsNothingAndTheOpenedOneGetsTheFi
   }
 }
 
+// A file is written only into a folder that the user could have written it to with their own
+// rights; when that can't be told, nothing is written either.
+TEST_F(FileReplace, OnlyAFolderTheUserCouldWriteGetsTheFile) {
+  struct Case {
+    UserAccess access;
+    bool placed;
+  };
+  for (const Case& c :
+       {Case{UserAccess::allowed, true}, Case{UserAccess::refused, false}, Case{UserAccess::unknown, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.access));
+    const std::string path = opened_ + "\\" + kName;
+    ASSERT_TRUE(writeFile(path, "the shortcut of before"));
+    TestSteps steps;
+    steps.access = c.access;
+    EXPECT_EQ(replaceFileAt(path, kBytes, steps), c.placed);
+    EXPECT_EQ(readFile(path), c.placed ? kBytes : "the shortcut of before");
+    EXPECT_THAT(namesIn(opened_), ElementsAre(kName));
+  }
+}
+
 // Earlier saves named their new files after this process's ID: a program of the user that planted
 // every one of those names stopped every shortcut.
 TEST_F(FileReplace, FilesPlantedUnderTheNamesOfEarlierSavesDoNotStopIt) {
@@ -134,6 +158,22 @@ TEST_F(FileReplace, TheFileAtItsNameIsNeitherHiddenNorTemporary) {
   const DWORD attributes = GetFileAttributesA((opened_ + "\\" + kName).c_str());
   ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY), 0u);
+}
+
+// The access check itself, against the folder's own security descriptor.
+TEST_F(FileReplace, AFolderThatTheUserMayOnlyReadIsRefusedByTheUsersOwnRights) {
+  ASSERT_TRUE(testkit::letEveryoneOnlyRead(opened_));
+  const UniqueFileHandle folder(CreateFileA(opened_.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(userAccessToAddFile(folder.get()), UserAccess::refused);
+  EXPECT_FALSE(replaceFileAt(opened_ + "\\" + kName, kBytes));
+  EXPECT_THAT(namesIn(opened_), IsEmpty());
+
+  const UniqueFileHandle writable(CreateFileA(other_.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  ASSERT_TRUE(writable);
+  EXPECT_EQ(userAccessToAddFile(writable.get()), UserAccess::allowed);
 }
 
 }  // namespace
