@@ -34,12 +34,12 @@ std::optional<std::wstring> unguessableName() {
   if (FAILED(CoCreateGuid(&guid))) return std::nullopt;
   unsigned char bytes[sizeof guid];
   std::memcpy(bytes, &guid, sizeof guid);
-  std::wstring name = L"~pelmora-";
+  std::string name = "~pelmora-";
   for (const unsigned char byte : bytes) {
-    name += L"0123456789abcdef"[byte >> 4];
-    name += L"0123456789abcdef"[byte & 0xF];
+    name += "0123456789abcdef"[byte >> 4];
+    name += "0123456789abcdef"[byte & 0xF];
   }
-  return name + L".tmp";
+  return wideFromAnsi(name + ".tmp");
 }
 
 // The folder of a path's last part, given with its backslash (empty for the current folder), as
