@@ -1,7 +1,7 @@
+#include "core/command_choice.h"
 #include "core/handlers.h"
 #include "core/launcher_location.h"
 #include "core/operations.h"
-#include "core/text.h"
 #include "res/texts.h"
 
 namespace pelmora {
@@ -23,8 +23,9 @@ void onLocateLauncher(Operations& ops) {
   if (!path) return;
   // A folder (Enter on a row meant to open it picks it), a path too long for the ANSI calls or
   // one that can't be read whole would replace a working location with one that both commands
-  // refuse, or with another file: it is refused now, and the location stays.
-  if (isEmptyText(*path) || !ops.isExistingFile(*path)) {
+  // refuse, or with another file: it is refused now, by the commands' own rule, and the location
+  // stays.
+  if (!namesQualifiedFile(ops, *path)) {
     ops.showMessage(TEXT_INVALID_LOCATION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
     return;
   }

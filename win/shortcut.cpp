@@ -1,6 +1,5 @@
 #include "win/shortcut.h"
 
-#include <climits>
 #include <optional>
 
 #include <windows.h>
@@ -11,6 +10,7 @@
 #include "core/text.h"
 #include "win/file_replace.h"
 #include "win/shortcut_file_name.h"
+#include "win/wide_text.h"
 
 namespace pelmora::win {
 namespace {
@@ -39,17 +39,6 @@ std::optional<std::string> savedBytesOf(IShellLinkA& link) {
   std::string saved(bytes, size);
   GlobalUnlock(memory);
   return saved;
-}
-
-// IPersistFile takes UTF-16 names. Each byte of the ANSI name makes at most one UTF-16 unit, so the
-// room is sized from the name itself.
-std::optional<std::wstring> wideFromAnsi(const std::string& text) {
-  if (text.size() >= INT_MAX) return std::nullopt;
-  std::wstring wide(text.size() + 1, L'\0');
-  const int written = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  if (written <= 0) return std::nullopt;
-  wide.resize(static_cast<std::size_t>(written) - 1);
-  return wide;
 }
 
 }  // namespace

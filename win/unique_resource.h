@@ -101,6 +101,14 @@ struct HookTraits {
 };
 using UniqueHook = UniqueResource<HookTraits>;
 
+// A process-and-thread attribute list that was initialised in memory of the caller's.
+struct AttributeListTraits {
+  using Type = LPPROC_THREAD_ATTRIBUTE_LIST;
+  static Type invalid() { return nullptr; }
+  static void close(Type list) { DeleteProcThreadAttributeList(list); }
+};
+using UniqueAttributeList = UniqueResource<AttributeListTraits>;
+
 // A window of ours: the main window, or a label of it. One that is destroyed without its owner's
 // help (closed by the user, or a child taken along by its parent) must be release()d when it
 // reports WM_NCDESTROY.

@@ -5,18 +5,23 @@
 #include <gmock/gmock.h>
 
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/built_programs.h"
 #include "tests/support/files.h"
 
 namespace pelmora::e2e {
 namespace {
 
 using testkit::namesIn;
+using testkit::pelmoraFolder;
 
 // What the label holds when the user clicks.
 enum class Location {
-  launcher,     // the installed launcher
-  empty,        // an icon index alone in the registry value leaves nothing
-  notFound,     // no registry value: the label shows the message that the launcher was not found
+  launcher,  // the installed launcher
+  empty,     // an icon index alone in the registry value leaves nothing
+  notFound,  // no registry value: the label shows the message that the launcher was not found
+  // The same, with a program planted in the program's own folder (its current folder) under the
+  // name that the message makes: the stand-in launcher, which would write down being started.
+  notFoundButPlanted,
   folder,       // the launcher's folder instead of its file
   missingFile,  // a launcher that has been removed since it was installed
 };
@@ -30,11 +35,33 @@ struct RefusalCase {
   friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
 
+// A file put into the program's own folder, gone with what the stand-in writes beside it when the
+// test ends.
+class FileInProgramFolder {
+ public:
+  explicit FileInProgramFolder(std::string path) : path_(std::move(path)) {}
+  ~FileInProgramFolder() {
+    DeleteFileA(path_.c_str());
+    DeleteFileA((path_ + ".record").c_str());
+  }
+  FileInProgramFolder(const FileInProgramFolder&) = delete;
+  FileInProgramFolder& operator=(const FileInProgramFolder&) = delete;
+
+ private:
+  std::string path_;
+};
+
 class RefusalTest : public PelmoraTest, public ::testing::WithParamInterface<RefusalCase> {
  protected:
   // Sets the registry value up so that the label holds that location; yields the launcher's path.
   std::string prepareLocation(Location location) {
     if (location == Location::notFound) return {};
+    if (location == Location::notFoundButPlanted) {
+      const std::string planted = placeRecordingLauncher(pelmoraFolder(), texts::kRegistryFallback);
+      plantedLauncher_.emplace(planted);
+      EXPECT_TRUE(testkit::isFile(planted)) << "can't plant " << planted;
+      return planted;
+    }
     const std::string launcher = installLauncher();
     const std::string folder = launcher.substr(0, launcher.rfind('\\'));
     switch (location) {
@@ -52,6 +79,8 @@ class RefusalTest : public PelmoraTest, public ::testing::WithParamInterface<Ref
     }
     return launcher;
   }
+
+  std::optional<FileInProgramFolder> plantedLauncher_;
 };
 
 TEST_P(RefusalTest, ShowsWhyAndTouchesNothing) {
@@ -95,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RunWithAMissingFile", true, Location::missingFile, false, texts::kInvalidLocation},
         RefusalCase{"ShortcutWithLauncherNotFound", false, Location::notFound, true, texts::kInvalidLocation},
         RefusalCase{"ShortcutWithAFolder", false, Location::folder, true, texts::kInvalidLocation},
-        RefusalCase{"ShortcutWithAMissingFile", false, Location::missingFile, true, texts::kInvalidLocation}),
+        RefusalCase{"ShortcutWithAMissingFile", false, Location::missingFile, true, texts::kInvalidLocation},
+        // The message is no path: the file that a program of the user put at that name beside the
+        // program is neither started nor made a shortcut's target.
+        RefusalCase{"RunWithLauncherNotFoundAndAFileOfThatName", true, Location::notFoundButPlanted, true,
+                    texts::kInvalidLocation},
+        RefusalCase{"ShortcutWithLauncherNotFoundAndAFileOfThatName", false, Location::notFoundButPlanted, true,
+                    texts::kInvalidLocation}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

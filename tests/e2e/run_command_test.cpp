@@ -7,6 +7,7 @@
 #include "tests/support/built_programs.h"
 #include "tests/support/files.h"
 #include "tests/support/polling.h"
+#include "tests/support/shell_window.h"
 
 namespace pelmora::e2e {
 namespace {
@@ -31,8 +32,11 @@ TEST_P(RunEachRegionTest, StartsTheLauncherWithTheRegionSwitchAloneAndEnds) {
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the launcher was not started";
   EXPECT_THAT(record->arguments, ElementsAre(region.launchSwitch));
-  // Started with an empty directory, the launcher runs in the program's own folder.
+  // In the program's current folder, its own.
   EXPECT_EQ(record->currentDirectory, pelmoraFolder());
+  // With no shell window on the desktop (Wine's test session has none), it runs under the program,
+  // as a child of its own.
+  EXPECT_EQ(record->parentProcessId, GetProcessId(program->process()));
   EXPECT_EQ(program->processesStarted(), 1u);
 }
 
@@ -40,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(Regions, RunEachRegionTest, ::testing::ValuesIn(kRegion
                          [](const ::testing::TestParamInfo<Region>& info) {
                            return std::string(info.param.launchSwitch + 12);  // the region code
                          });
+
+// Started under the shell's process, as a desktop shortcut starts it, the launcher takes that
+// process's rights, the user's own, rather than the program's administrator rights: here the test
+// is the shell, with a window of its own made the desktop's shell window.
+using RunUnderTheShellTest = PelmoraTest;
+
+TEST_F(RunUnderTheShellTest, StartsTheLauncherUnderTheShellsProcessWhereThereIsOne) {
+  const testkit::TestShellWindow shell;
+  ASSERT_TRUE(shell.isShellWindow()) << "can't make the test's window the shell window";
+  const std::string launcher = installLauncher();
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(1));
+
+  ASSERT_TRUE(program->click(program->controls().runButton));
+  EXPECT_EQ(program->waitForExit(), 0);
+  const auto record = waitForLaunchRecord(launcher);
+  ASSERT_TRUE(record) << "the launcher was not started";
+  waitForLauncherToEnd(*record);
+  EXPECT_EQ(record->parentProcessId, GetCurrentProcessId());
+  EXPECT_THAT(record->arguments, ElementsAre(kRegions[1].launchSwitch));
+  EXPECT_EQ(record->currentDirectory, pelmoraFolder());
+  // It shares the shell's job, not the program's.
+  EXPECT_EQ(program->processesStarted(), 0u);
+}
 
 using RunWithARunningLauncherTest = PelmoraTest;
 

@@ -102,6 +102,21 @@ TEST_F(ShortcutCommandTest, ADesktopThatCannotTakeTheFileShowsTheErrorInsteadOfT
   EXPECT_THAT(namesIn(desktopPath()), ElementsAre(kRegions[3].shortcutName + ".lnk"));
 }
 
+// The desktop's location is the user's to change: pointed at a folder that the user may only read
+// (a system folder, the all-users start-up folder), it gets nothing from the elevated program.
+// Processes run as root under Wine, so only the program's own check can stop the write.
+TEST_F(ShortcutCommandTest, ADesktopThatTheUserMayOnlyReadGetsNoShortcut) {
+  installLauncher();
+  ASSERT_TRUE(testkit::letEveryoneOnlyRead(desktopPath()));
+  PelmoraProcess* program = startProgram();
+  ASSERT_NE(program, nullptr) << "the window did not show";
+  ASSERT_TRUE(program->pickRegion(2));
+
+  ASSERT_NO_FATAL_FAILURE(makeShortcutAndExpectTheError());
+  EXPECT_EQ(closeWithEsc(), 0);
+  EXPECT_THAT(namesIn(desktopPath()), IsEmpty());
+}
+
 // Any program of the user's can put links on the desktop under the shortcuts' names. Each shortcut
 // takes its name's place; nothing is written, or made, where a link leads.
 TEST_F(ShortcutCommandTest, LinksUnderTheShortcutsNamesAreReplacedAndWhatTheyLeadToIsLeftAlone) {

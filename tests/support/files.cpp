@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <windows.h>
+#include <sddl.h>
 
 #include "win/unique_resource.h"
 
@@ -58,6 +59,17 @@ bool writeFile(const std::string& path, const std::string& content) {
   DWORD written = 0;
   return file && WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
          written == content.size();
+}
+
+bool letEveryoneOnlyRead(const std::string& folder) {
+  PSECURITY_DESCRIPTOR readOnly = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;OICI;0x1200a9;;;WD)", SDDL_REVISION_1, &readOnly,
+                                                            nullptr)) {
+    return false;
+  }
+  const bool set = SetFileSecurityA(folder.c_str(), DACL_SECURITY_INFORMATION, readOnly);
+  LocalFree(readOnly);
+  return set;
 }
 
 }  // namespace pelmora::testkit

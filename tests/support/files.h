@@ -15,5 +15,9 @@ std::vector<std::string> namesIn(const std::string& folder);
 std::string readFile(const std::string& path);
 // Creates or replaces the file with that content.
 bool writeFile(const std::string& path, const std::string& content);
+// Gives the folder a security descriptor by which everyone may list and read it, no more. Wine
+// keeps it as the folder's mode bits, and processes run as root there, so nothing stops a write:
+// what the descriptor allows is only what a check of it says.
+bool letEveryoneOnlyRead(const std::string& folder);
 
 }  // namespace pelmora::testkit

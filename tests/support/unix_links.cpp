@@ -63,6 +63,11 @@ PlantedLink::PlantedLink(const std::string& folder, const std::string& name, con
                                                 {linuxFolder + L"/" + wideFromAnsi(name), wideFromAnsi(target)});
 }
 
+bool PlantedLink::repoint(const std::string& target) {
+  return runInLinux(folder_, L"ln -s -f -n -- \\\"$2\\\" \\\"$1\\\"",
+                    {linuxPathOf(folder_) + L"/" + wideFromAnsi(name_), wideFromAnsi(target)});
+}
+
 PlantedLink::~PlantedLink() {
   runInLinux(folder_, L"rm -f -- \\\"$1\\\"", {linuxPathOf(folder_) + L"/" + wideFromAnsi(name_)});
 }

@@ -18,6 +18,8 @@ class PlantedLink {
   PlantedLink& operator=(const PlantedLink&) = delete;
 
   bool planted() const { return planted_; }
+  // Leads it elsewhere (a path relative to folder), as a program of the user can at any moment.
+  bool repoint(const std::string& target);
 
  private:
   std::string folder_;

@@ -298,21 +298,28 @@ TEST(OnRunWithSelectedServer, AShortcutThatLeadsToNoLauncherIsRefusedBeforeAnyth
 // The fallback message, a folder, a path that has gone, a text that is no path: refused as the
 // empty location is, before a running launcher is even looked for, so that it keeps running.
 TEST(OnRunWithSelectedServer, ALocationThatNamesNoFileIsRefusedBeforeAnythingIsTouched) {
-  const std::string locations[] = {
-      texts::kRegistryFallback,
-      "C:\\B",
-      "C:\\gone\\Battle.net Launcher.exe",
-      " ",
+  // A text that is no fully qualified path is refused without being looked up.
+  struct Case {
+    std::string location;
+    std::vector<std::string> lookups;
   };
-  for (const std::string& location : locations) {
+  const Case cases[] = {
+      {texts::kRegistryFallback, {}},
+      {"C:\\B", {"isExistingFile(\"C:\\B\")"}},
+      {"C:\\gone\\Battle.net Launcher.exe", {"isExistingFile(\"C:\\gone\\Battle.net Launcher.exe\")"}},
+      {" ", {}},
+  };
+  for (const auto& [location, lookups] : cases) {
     SCOPED_TRACE(location);
     RecordingOperations ops = readyForCommand(0);
     ops.location = location;
     ops.processes = {{"Battle.net Launcher.exe", 40}};
     ops.answers = {answerYes};
     onRunWithSelectedServer(ops);
-    EXPECT_THAT(ops.calls,
-                ElementsAre("getLocationText()", "isExistingFile(\"" + location + "\")", StartsWith("showMessage(")));
+    std::vector<std::string> expected = {"getLocationText()"};
+    expected.insert(expected.end(), lookups.begin(), lookups.end());
+    EXPECT_THAT(callsBetween(ops, 0, ops.calls.size() - 1), expected);
+    EXPECT_THAT(ops.calls.back(), StartsWith("showMessage("));
     EXPECT_THAT(ops.messages, ElementsAre(ShowedError(texts::kInvalidLocation)));
     EXPECT_EQ(ops.processes.size(), 1u);
     EXPECT_FALSE(ops.ended);

@@ -1,5 +1,5 @@
-// startProgram starts a real program: a helper that writes down the show command, the current
-// directory and the arguments it was started with.
+// startProgram starts a real program: a helper that writes down the show command, the process it
+// was started under, the current directory and the arguments it was started with.
 #include <optional>
 #include <sstream>
 #include <string>
@@ -8,12 +8,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <sddl.h>
 
 #include "tests/support/built_programs.h"
 #include "tests/support/files.h"
 #include "tests/support/polling.h"
+#include "tests/support/shell_window.h"
 #include "tests/support/test_folder.h"
 #include "win/program_start.h"
+#include "win/unique_resource.h"
 #include "tests/support/cp936.h"
 
 namespace pelmora::win {
@@ -27,6 +30,7 @@ using testkit::waitUntil;
 
 struct Record {
   int showCommand = -1;
+  DWORD parentProcessId = 0;
   std::string directory;
   std::vector<std::string> arguments;
 };
@@ -54,6 +58,8 @@ class ProgramStart : public ::testing::Test {
     std::string line;
     std::getline(lines, line);
     record.showCommand = std::stoi(line);
+    std::getline(lines, line);
+    record.parentProcessId = static_cast<DWORD>(std::stoul(line));
     std::getline(lines, record.directory);
     while (std::getline(lines, line)) record.arguments.push_back(line);
     return record;
@@ -74,9 +80,96 @@ TEST_F(ProgramStart, StartsTheLauncherWithExactlyTheSwitch) {
   const std::optional<Record> record = startedWith();
   ASSERT_TRUE(record);
   EXPECT_THAT(record->arguments, ElementsAre("--setregion=CN"));
-  // In this process's own directory, shown normally.
+  // In this process's own directory, shown normally; under this process, as there is no shell.
   EXPECT_EQ(record->directory, currentDirectory());
   EXPECT_EQ(record->showCommand, SW_SHOWNORMAL);
+  EXPECT_EQ(record->parentProcessId, GetCurrentProcessId());
+}
+
+// A shell lookup that gives the ID the test says.
+class GivenShell final : public ShellLookup {
+ public:
+  explicit GivenShell(DWORD processId) : processId_(processId) {}
+  DWORD shellProcessId() const override { return processId_; }
+
+ private:
+  DWORD processId_;
+};
+
+// A helper process that idles until the test ends it. One that refuses children lets nobody open it
+// to start a program under it, as Windows refuses a shell process of higher integrity.
+class IdleProcess {
+ public:
+  explicit IdleProcess(bool refusesChildren) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const char* rights = refusesChildren ? "D:(D;;0x80;;;WD)(A;;0x1fffff;;;WD)" : "D:(A;;0x1fffff;;;WD)";
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(rights, SDDL_REVISION_1, &descriptor, nullptr)) return;
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor, FALSE};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::string commandLine = "\"" + testkit::builtProgram("idle_helper.exe") + "\"";
+    if (CreateProcessA(nullptr, commandLine.data(), &security, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &started)) {
+      process_.reset(started.hProcess);
+      CloseHandle(started.hThread);
+      id_ = started.dwProcessId;
+    }
+    LocalFree(descriptor);
+  }
+  ~IdleProcess() {
+    TerminateProcess(process_.get(), 0);
+    WaitForSingleObject(process_.get(), testkit::kPatienceMilliseconds);
+  }
+  IdleProcess(const IdleProcess&) = delete;
+  IdleProcess& operator=(const IdleProcess&) = delete;
+
+  bool started() const { return process_.valid(); }
+  DWORD id() const { return id_; }
+
+ private:
+  UniqueHandle process_;
+  DWORD id_ = 0;
+};
+
+// The launcher takes the shell process's rights by being started under it; where there is no shell
+// process that can be used so, it starts under this process, as before. Started either way, it
+// sees the same arguments and the same current directory.
+TEST_F(ProgramStart, TheLauncherStartsUnderTheShellsProcessWhereThereIsOne) {
+  const IdleProcess shell(false);
+  const IdleProcess refusing(true);
+  ASSERT_TRUE(shell.started() && refusing.started());
+  struct Case {
+    const char* name;
+    DWORD shellProcessId;
+    DWORD parent;
+  };
+  const Case cases[] = {
+      {"a shell process", shell.id(), shell.id()},
+      {"no shell window", 0, GetCurrentProcessId()},
+      {"a shell process that can't be opened", refusing.id(), GetCurrentProcessId()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(startProgram(launcher_, "--setregion=KR", GivenShell(c.shellProcessId)));
+    const std::optional<Record> record = startedWith();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->parentProcessId, c.parent);
+    EXPECT_THAT(record->arguments, ElementsAre("--setregion=KR"));
+    EXPECT_EQ(record->directory, currentDirectory());
+    EXPECT_EQ(record->showCommand, SW_SHOWNORMAL);
+  }
+}
+
+TEST(ShellLookup, GivesTheProcessOfTheDesktopsShellWindowAndNoneWithoutOne) {
+  if (GetShellWindow()) GTEST_SKIP() << "the desktop has a shell window of its own";
+  EXPECT_EQ(ShellLookup().shellProcessId(), 0u);
+  {
+    const testkit::TestShellWindow shell;
+    ASSERT_TRUE(shell.isShellWindow());
+    EXPECT_EQ(ShellLookup().shellProcessId(), GetCurrentProcessId());
+  }
+  EXPECT_EQ(ShellLookup().shellProcessId(), 0u);
 }
 
 TEST_F(ProgramStart, ArgumentsReachTheProgramAsItsCommandLineSplitsThem) {

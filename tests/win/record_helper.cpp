@@ -1,11 +1,13 @@
 // Stands in for a launcher started through the shell: it writes down how it was started, into
-// "<its own path>.record", and ends. Lines: the show command it was given, its current directory,
-// then each command-line argument.
+// "<its own path>.record", and ends. Lines: the show command it was given, the ID of the process it
+// was started under, its current directory, then each command-line argument.
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <windows.h>
+
+#include "tests/support/parent_process.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   char ownPath[MAX_PATH] = {};
@@ -22,7 +24,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::string partial = record + ".partial";
   {
     std::ofstream out(partial, std::ios::binary);
-    out << showCommand << '\n' << directory << '\n';
+    out << showCommand << '\n'
+        << pelmora::testkit::parentProcessIdOf(GetCurrentProcessId()) << '\n'
+        << directory << '\n';
     for (int i = 1; i < __argc; ++i) out << __argv[i] << '\n';
     if (!out) return 1;
   }

@@ -1,5 +1,6 @@
 #include "tests/e2e/driver/fake_launchers.h"
 
+#include <sstream>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <tlhelp32.h>
 
 #include "tests/support/built_programs.h"
+#include "tests/support/parent_process.h"
 #include "tests/support/polling.h"
 
 namespace pelmora::e2e {
@@ -57,10 +59,13 @@ std::optional<LaunchRecord> readLaunchRecord(const std::string& launcherPath) {
   if (!content) return std::nullopt;
   LaunchRecord record;
   std::size_t start = 0;
-  for (std::size_t end; (end = content->find('\n', start)) != std::string::npos; start = end + 1) {
+  int lineNumber = 0;
+  for (std::size_t end; (end = content->find('\n', start)) != std::string::npos; start = end + 1, ++lineNumber) {
     std::string line = content->substr(start, end - start);
-    if (start == 0) {
+    if (lineNumber == 0) {
       record.currentDirectory = std::move(line);
+    } else if (lineNumber == 1) {
+      std::istringstream(line) >> record.processId >> record.parentProcessId;
     } else {
       record.arguments.push_back(std::move(line));
     }
@@ -70,6 +75,16 @@ std::optional<LaunchRecord> readLaunchRecord(const std::string& launcherPath) {
 
 std::optional<LaunchRecord> waitForLaunchRecord(const std::string& launcherPath) {
   return waitFor([&] { return readLaunchRecord(launcherPath); });
+}
+
+void waitForLauncherToEnd(const LaunchRecord& record) {
+  const win::UniqueHandle process(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, record.processId));
+  // Gone, or its ID given to another process since (held open, the ID can't change hands again).
+  if (!process || testkit::parentProcessIdOf(record.processId) != record.parentProcessId) return;
+  if (WaitForSingleObject(process.get(), testkit::kPatienceMilliseconds) == WAIT_TIMEOUT) {
+    ADD_FAILURE() << "the launcher ran on after writing its record";
+    TerminateProcess(process.get(), 1);
+  }
 }
 
 bool RunningLaunchers::start(const std::string& folder, const std::string& imageName) {

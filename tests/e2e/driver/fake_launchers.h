@@ -19,12 +19,18 @@ std::string placeRecordingLauncher(const std::string& folder, const std::string&
 
 struct LaunchRecord {
   std::string currentDirectory;
+  unsigned long processId = 0;
+  unsigned long parentProcessId = 0;   // the process it was started under
   std::vector<std::string> arguments;  // after the program's own name
 };
 // What the recording stand-in at that path wrote down; nothing when it has not been started.
 std::optional<LaunchRecord> readLaunchRecord(const std::string& launcherPath);
 // The same, waiting for it to be written.
 std::optional<LaunchRecord> waitForLaunchRecord(const std::string& launcherPath);
+
+// Waits until the recording stand-in that wrote the record has ended, and ends it if it runs on: one
+// that the program started outside its job is not ended with the job.
+void waitForLauncherToEnd(const LaunchRecord& record);
 
 // Whether the process list shows a process of that exact image name.
 bool isListed(const std::string& imageName);

@@ -1,6 +1,7 @@
 // Stands in for the launcher that the program starts: it writes down how it was started, next to
 // itself, and ends. The record "<own path>.record" holds the current directory on its first line,
-// then each argument after the program's own name on a line of its own.
+// its own process ID and that of the process it was started under on the second, then each
+// argument after the program's own name on a line of its own.
 
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "tests/support/built_programs.h"
 #include "tests/support/files.h"
+#include "tests/support/parent_process.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ std::string currentDirectory() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  std::string record = currentDirectory() + "\n";
+  const DWORD self = GetCurrentProcessId();
+  std::string record = currentDirectory() + "\n" + std::to_string(self) + " " +
+                       std::to_string(pelmora::testkit::parentProcessIdOf(self)) + "\n";
   for (int i = 1; i < __argc; ++i) record += std::string(__argv[i]) + "\n";
 
   // Written aside and renamed, so that a reader never meets half a record.
