@@ -1,5 +1,16 @@
-# A thin front: the scripts in tools/ do the work and install what they need.
-.PHONY: test fuzz run dist bench clean
+# A thin front: the scripts in tools/ do the work and install what they need. Each of them
+# answers --help.
+.PHONY: help test run dist fuzz bench clean
+
+# Nothing happens unless asked: make alone says what can be asked.
+help:
+	@echo "make test    build everything and run every test (as root: installs what is missing)"
+	@echo "make run     build the program and start it under Wine (a picture of it without a display)"
+	@echo "make dist    the release in dist/, from a tree that holds no changes beside its commit"
+	@echo "make fuzz    the long fuzzing: make fuzz [FUZZ_RUNS=executions per target, 10 million]"
+	@echo "make bench   the program against a bare window under Wine: make bench [BENCH_RUNS=15]"
+	@echo "make clean   remove build/ and dist/ (the 32-bit route's cache stays: tools/win32-route --help)"
+	@echo "CMAKE_BUILD_PARALLEL_LEVEL=N sets the build jobs; README.md says more."
 
 test:
 	tools/test-all
@@ -10,11 +21,9 @@ run:
 dist:
 	tools/dist
 
-# The long fuzzing: make fuzz [FUZZ_RUNS=executions per target, 10 million by default].
 fuzz:
 	tools/fuzz $(FUZZ_RUNS)
 
-# The program against a bare window under Wine: make bench [BENCH_RUNS=15].
 bench:
 	tools/bench
 

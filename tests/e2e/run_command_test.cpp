@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(RunningSets, RunAfterYesTest,
 
 using RunFailureTest = PelmoraTest;
 
-TEST_F(RunFailureTest, AFileTheShellCannotStartShowsTheLaunchErrorAndTheWindowStays) {
-  // A file that exists, of a type that no program opens.
+TEST_F(RunFailureTest, AFileWindowsCannotStartAsAProgramShowsTheLaunchErrorAndTheWindowStays) {
+  // A file that exists and is no program.
   const std::string file = folder_ / "Battle.net\\Battle.net Launcher.pelmora-test";
   folder_.makeFolder("Battle.net");
   ASSERT_TRUE(writeFile(file, "not a program"));
