@@ -52,7 +52,7 @@ TEST_F(BrowseTest, TheChosenFileBecomesTheLocationCancelKeepsItAndTheRunUsesIt) 
   EXPECT_TRUE(labelShows(label, launcher));
 
   ASSERT_TRUE(program->click(program->controls().runButton));
-  EXPECT_EQ(program->waitForExit(), 0);
+  EXPECT_EQ(program->waitForExit(), 0) << shownDialogs();
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the chosen launcher was not started";
   EXPECT_THAT(record->arguments, ::testing::ElementsAre("--setregion=EU"));

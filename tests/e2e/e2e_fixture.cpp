@@ -96,6 +96,15 @@ void PelmoraTest::answerErrorBox(const std::string& text) {
   ASSERT_TRUE(windowIsBackInUse());
 }
 
+std::string PelmoraTest::shownDialogs() const {
+  std::string shown;
+  for (const HWND dialog : program_->openDialogs()) {
+    const MessageBoxView box = isMessageBox(dialog) ? readMessageBox(dialog) : MessageBoxView{};
+    shown += "[" + testkit::windowText(dialog) + "] " + box.text + "\n";
+  }
+  return shown.empty() ? "no dialog" : "dialogs shown:\n" + shown;
+}
+
 std::optional<int> PelmoraTest::closeWithEsc() {
   if (!program_->pressKey(VK_ESCAPE)) return std::nullopt;
   return program_->waitForExit();

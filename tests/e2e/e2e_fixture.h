@@ -64,6 +64,9 @@ class PelmoraTest : public ::testing::Test {
   // The next message box is an error with that text: answered with OK, the window is back in use.
   // Call through ASSERT_NO_FATAL_FAILURE.
   void answerErrorBox(const std::string& text);
+  // What the program shows on top of its window, for the message of a failed wait: each dialog's
+  // title and text; "no dialog" when none.
+  std::string shownDialogs() const;
   // Esc, as the user ends the program; its exit code.
   std::optional<int> closeWithEsc();
 

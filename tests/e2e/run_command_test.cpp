@@ -28,7 +28,7 @@ TEST_P(RunEachRegionTest, StartsTheLauncherWithTheRegionSwitchAloneAndEnds) {
   ASSERT_TRUE(program->pickRegion(region.index));
 
   ASSERT_TRUE(program->click(program->controls().runButton));
-  EXPECT_EQ(program->waitForExit(), 0);
+  EXPECT_EQ(program->waitForExit(), 0) << shownDialogs();
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the launcher was not started";
   EXPECT_THAT(record->arguments, ElementsAre(region.launchSwitch));
@@ -59,7 +59,7 @@ TEST_F(RunUnderTheShellTest, StartsTheLauncherUnderTheShellsProcessWhereThereIsO
   ASSERT_TRUE(program->pickRegion(1));
 
   ASSERT_TRUE(program->click(program->controls().runButton));
-  EXPECT_EQ(program->waitForExit(), 0);
+  EXPECT_EQ(program->waitForExit(), 0) << shownDialogs();
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the launcher was not started";
   waitForLauncherToEnd(*record);
@@ -119,7 +119,7 @@ TEST_P(RunAfterYesTest, EndsEveryLauncherProcessThenStartsTheNewOne) {
   EXPECT_EQ(readMessageBox(box).text, texts::kRestartQuestion);
   ASSERT_TRUE(answer(box, IDYES));
 
-  EXPECT_EQ(program->waitForExit(), 0);
+  EXPECT_EQ(program->waitForExit(), 0) << shownDialogs();
   ASSERT_TRUE(runningLaunchers_.waitUntilAllEnded()) << "a launcher process was left running";
   // Ended by the program, which ends them with exit code 0.
   EXPECT_THAT(runningLaunchers_.exitCodes(), Each(0u));

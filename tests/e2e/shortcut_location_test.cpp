@@ -57,7 +57,7 @@ TEST_F(ShortcutLocationTest, RunStartsTheLauncherWithTheChosenSwitchAlone) {
   ASSERT_TRUE(program->pickRegion(3));
 
   ASSERT_TRUE(program->click(program->controls().runButton));
-  EXPECT_EQ(program->waitForExit(), 0);
+  EXPECT_EQ(program->waitForExit(), 0) << shownDialogs();
   const auto record = waitForLaunchRecord(launcher);
   ASSERT_TRUE(record) << "the launcher was not started";
   EXPECT_THAT(record->arguments, ElementsAre("--setregion=EU"));
