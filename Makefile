@@ -14,7 +14,7 @@ dist:
 fuzz:
 	tools/fuzz $(FUZZ_RUNS)
 
-# The program against a bare window under Wine: make bench [BENCH_RUNS=15].
+# The program against a bare window under Wine: make bench [BENCH_RUNS=30].
 bench:
 	tools/bench
 
