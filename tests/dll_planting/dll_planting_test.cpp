@@ -10,7 +10,9 @@
 // code of an exe can reach them: version.dll and zlib1.dll, which Wine's own system DLLs import,
 // and imm32.dll, which Wine's user32 loads as it initialises, all before the exe's first
 // instruction (on Windows these are KnownDLLs or not loaded at all); nor msimg32.dll, which Wine 8's
-// uxtheme delay-loads through a search path that ignores SetDefaultDllDirectories.
+// uxtheme delay-loads through a search path that ignores SetDefaultDllDirectories; nor shell32.dll
+// and shlwapi.dll, which the commands load by name with the system folder as the only place to look
+// (win/system_library.h), whatever the process's search order.
 //
 // Wine takes its own builtin DLLs before any file unless told otherwise, so the program is told to
 // prefer files of the planted names; the same program without its restriction shows that they
