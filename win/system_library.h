@@ -1,8 +1,8 @@
 #pragma once
-// Functions of system DLLs that only some commands need, looked up where they are called. A DLL that
-// the exe imports is loaded at every start, before the window can show: shell32 (with shlwapi and
-// shcore, which it imports) is large, and only the browse dialog and the desktop folder need it
-// (bench/README.md says what it cost each start).
+// Functions of system DLLs that the exe does not import, looked up where they are called. A DLL that
+// the exe imports is loaded at every start, before the window can show, and from where the loader
+// looks: shell32 (with shlwapi and shcore, which it imports) is large, and only the browse dialog and
+// the desktop folder need it (bench/README.md says what it cost each start).
 
 #include <windows.h>
 
