@@ -8,7 +8,7 @@ help:
 	@echo "make run     build the program and start it under Wine (a picture of it without a display)"
 	@echo "make dist    the release in dist/, from a tree that holds no changes beside its commit"
 	@echo "make fuzz    the long fuzzing: make fuzz [FUZZ_RUNS=executions per target, 10 million]"
-	@echo "make bench   the program against a bare window under Wine: make bench [BENCH_RUNS=15]"
+	@echo "make bench   the program against three floors under Wine: make bench [BENCH_RUNS=30]"
 	@echo "make clean   remove build/ and dist/ (the 32-bit route's cache stays: tools/win32-route --help)"
 	@echo "CMAKE_BUILD_PARALLEL_LEVEL=N sets the build jobs; README.md says more."
 

@@ -7,6 +7,8 @@
 // archive would leave it out.
 #include <windows.h>
 
+#include "app/stack_guard_seed.h"
+
 namespace {
 
 void loadLibrariesFromSystemFolderOnly() {
@@ -26,8 +28,12 @@ void loadLibrariesFromSystemFolderOnly() {
 }
 
 // The loader calls the exe's TLS callbacks as the process attaches, before the exe's entry point.
+// The guard is seeded here too, as early and after the restriction, so that whatever the random
+// numbers load comes from the system folder.
 void NTAPI onTlsEvent(PVOID, DWORD reason, PVOID) {
-  if (reason == DLL_PROCESS_ATTACH) loadLibrariesFromSystemFolderOnly();
+  if (reason != DLL_PROCESS_ATTACH) return;
+  loadLibrariesFromSystemFolderOnly();
+  pelmora::app::seedStackGuard();
 }
 
 }  // namespace

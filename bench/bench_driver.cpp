@@ -1,10 +1,11 @@
-// Measures the program against the floor under Wine, in interleaved runs, and prints a table:
-// start (CreateProcess to the main window visible), peak working set, and the run button's
-// click to the launcher having started against a bare CreateProcessA of the same file. The styled
-// floor's start and working set follow, for what the program's manifest and texts cost by
-// themselves.
+// Measures the program against the floors under Wine, in interleaved runs, and prints a table:
+// start (CreateProcess to the main window visible) and peak working set against the full floor
+// (the same start's work in plain code) and against the bare floor (one window, one button), and
+// the run button's click to the launcher having started against a bare CreateProcessA of the same
+// file. The styled floor's start and working set follow, for what the program's manifest and texts
+// cost by themselves.
 //
-// bench_driver PROGRAM FLOOR STYLED_FLOOR LAUNCHER RUNS
+// bench_driver PROGRAM FLOOR STYLED_FLOOR FULL_FLOOR LAUNCHER RUNS
 #include <windows.h>
 #include <ole2.h>
 #include <psapi.h>
@@ -199,15 +200,16 @@ void printRow(const char* measure, const char* unit, const std::vector<double>& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: bench_driver PROGRAM FLOOR STYLED_FLOOR LAUNCHER RUNS\n");
+  if (argc != 7) {
+    std::fprintf(stderr, "usage: bench_driver PROGRAM FLOOR STYLED_FLOOR FULL_FLOOR LAUNCHER RUNS\n");
     return 2;
   }
   const std::string program = argv[1];
   const std::string floor = argv[2];
   const std::string styledFloor = argv[3];
-  const std::string launcher = argv[4];
-  const int runs = std::atoi(argv[5]);
+  const std::string fullFloor = argv[4];
+  const std::string launcher = argv[5];
+  const int runs = std::atoi(argv[6]);
   OleInitialize(nullptr);
   // Wine starts its desktop process with a session's first window and ends it soon after the
   // last one is gone; on Windows the desktop is always there. A hidden window of the driver keeps
@@ -219,7 +221,8 @@ int main(int argc, char** argv) {
   if (!startedEvent) fail("CreateEvent");
   setLauncherLocation(launcher);
 
-  std::vector<double> programStart, floorStart, styledStart, programPeak, floorPeak, styledPeak, click, bare;
+  std::vector<double> programStart, floorStart, styledStart, fullStart, programPeak, floorPeak, styledPeak, fullPeak,
+      click, bare;
   const int warmUp = 2;
   for (int run = -warmUp; run < runs; ++run) {
     // Interleaved, and the order turned each run, so that drift of the machine hits both sides.
@@ -235,6 +238,10 @@ int main(int argc, char** argv) {
         [&] {
           const StartSample s = measureStart(styledFloor);
           if (run >= 0) styledStart.push_back(s.milliseconds), styledPeak.push_back(s.peakWorkingSetKiB);
+        },
+        [&] {
+          const StartSample s = measureStart(fullFloor);
+          if (run >= 0) fullStart.push_back(s.milliseconds), fullPeak.push_back(s.peakWorkingSetKiB);
         },
         [&] {
           const double t = measureClickToLaunch(program, startedEvent);
@@ -254,8 +261,10 @@ int main(int argc, char** argv) {
 
   std::printf("| measure (median of %d interleaved runs) | Pelmora | reference | ratio | target | |\n", runs);
   std::printf("|---|---|---|---|---|---|\n");
-  printRow("start: CreateProcess to main window visible", "ms", programStart, "floor", floorStart, 1.10);
-  printRow("peak working set", "KiB", programPeak, "floor", floorPeak, 1.25);
+  printRow("start: CreateProcess to main window visible", "ms", programStart, "full floor", fullStart, 1.05);
+  printRow("peak working set", "KiB", programPeak, "full floor", fullPeak, 1.05);
+  printRow("start, against the bare floor (one window, one button)", "ms", programStart, "floor", floorStart, 1.10);
+  printRow("peak working set, against the same", "KiB", programPeak, "floor", floorPeak, 1.25);
   printRow("run click to launcher started", "ms", click, "bare CreateProcessA", bare, 1.50);
   printRow("start, against the floor with the program's manifest and a Chinese caption", "ms", programStart,
            "styled floor", styledStart, 0);

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "core/text.h"
+#include "win/system_library.h"
 
 namespace pelmora::win {
 namespace {
@@ -13,9 +14,10 @@ constexpr int kShellFolders[] = {CSIDL_PERSONAL,  CSIDL_FAVORITES, CSIDL_DESKTOP
                                  CSIDL_STARTMENU, CSIDL_PROGRAMS,  CSIDL_STARTUP,          CSIDL_APPDATA};
 
 std::string shellFolder(int csidl) {
+  const auto getPath = systemFunction<decltype(SHGetSpecialFolderPathA)>("shell32.dll", "SHGetSpecialFolderPathA");
   char path[MAX_PATH] = {};  // the size this call is defined for
   // Not created when missing: a folder that isn't there yields nothing.
-  if (!SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE)) return {};
+  if (!getPath || !getPath(nullptr, path, csidl, FALSE)) return {};
   return textFromBytes(path, sizeof path);
 }
 

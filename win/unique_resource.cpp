@@ -1,13 +1,11 @@
 #include "win/unique_resource.h"
 
-#include <shlobj.h>
-#include <wrl/client.h>
+#include <objbase.h>
 
 namespace pelmora::win {
 
 void ItemListTraits::close(Type list) {
-  Microsoft::WRL::ComPtr<IMalloc> allocator;
-  if (SUCCEEDED(SHGetMalloc(&allocator))) allocator->Free(list);
+  CoTaskMemFree(list);
 }
 
 }  // namespace pelmora::win

@@ -84,8 +84,8 @@ struct IconTraits {
 };
 using UniqueIcon = UniqueResource<IconTraits>;
 
-// An item list that the shell allocated (the browse dialog's choice): freed through the shell's
-// allocator, and not at all when that can't be had.
+// An item list that the shell allocated (the browse dialog's choice): freed with the COM task
+// allocator, which allocates every item list.
 struct ItemListTraits {
   using Type = PIDLIST_ABSOLUTE;
   static Type invalid() { return nullptr; }

@@ -3,14 +3,17 @@
 // a folder and used (the browse dialog, the shortcut command, the close), started from another
 // folder, so that its start-up moves the current directory into the planted folder too.
 //
-// The planted names stand for the two ways in which Pelmora loads a DLL by name under Wine once
-// the loader has handed the process to the exe: uxtheme.dll, which the system loads as the first
-// window is made, and bcrypt.dll, which the crypto provider imports when the C runtime seeds the
-// stack protector's guard, before WinMain (crypt32.dll goes the same way). Not planted, because no
-// code of an exe can reach them: version.dll and zlib1.dll, which Wine's own system DLLs import,
-// and imm32.dll, which Wine's user32 loads as it initialises, all before the exe's first
-// instruction (on Windows these are KnownDLLs or not loaded at all); nor msimg32.dll, which Wine 8's
-// uxtheme delay-loads through a search path that ignores SetDefaultDllDirectories.
+// The planted names stand for the two ways in which a DLL is loaded by name under Wine once the
+// loader has handed the process to the exe: uxtheme.dll, which the system loads as the first window
+// is made, and bcrypt.dll, which the crypto provider imports when the C runtime seeds the stack
+// protector's guard, before WinMain (crypt32.dll goes the same way; Pelmora seeds its guard itself
+// in its first code, from RtlGenRandom, so only the control still goes that way). Not planted,
+// because no code of an exe can reach them: version.dll and zlib1.dll, which Wine's own system
+// DLLs import, and imm32.dll, which Wine's user32 loads as it initialises, all before the exe's
+// first instruction (on Windows these are KnownDLLs or not loaded at all); nor msimg32.dll, which
+// Wine 8's uxtheme delay-loads through a search path that ignores SetDefaultDllDirectories; nor
+// shell32.dll and shlwapi.dll, which the commands load by name with the system folder as the only
+// place to look (win/system_library.h), whatever the process's search order.
 //
 // Wine takes its own builtin DLLs before any file unless told otherwise, so the program is told to
 // prefer files of the planted names; the same program without its restriction shows that they
