@@ -1,5 +1,6 @@
 #include "core/command_choice.h"
 
+#include "core/boxes.h"
 #include "core/operations.h"
 #include "core/shell_link_name.h"
 #include "res/texts.h"
@@ -40,7 +41,7 @@ std::optional<std::string> readLauncherFile(Operations& ops) {
   // Only a file can be the launcher: the fallback message, a folder or a path that has gone
   // would have both commands act on nothing, after the run command had ended the running one.
   if (!namesQualifiedFile(ops, launcher)) {
-    ops.showMessage(TEXT_INVALID_LOCATION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
+    showError(ops, TEXT_INVALID_LOCATION);
     return std::nullopt;
   }
   return launcher;
@@ -52,7 +53,7 @@ std::optional<CommandChoice> readCommandChoice(Operations& ops) {
   // -1 while nothing is selected; the list holds no other item than the catalogue's.
   const ServerRegion* region = RegionCatalogue::find(ops.getSelectedRegionIndex());
   if (!region) {
-    ops.showMessage(TEXT_INVALID_SELECTION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
+    showError(ops, TEXT_INVALID_SELECTION);
     return std::nullopt;
   }
   return CommandChoice{std::move(*launcher), *region};

@@ -1,3 +1,4 @@
+#include "core/boxes.h"
 #include "core/command_choice.h"
 #include "core/handlers.h"
 #include "core/launcher_location.h"
@@ -26,7 +27,7 @@ void onLocateLauncher(Operations& ops) {
   // refuse, or with another file: it is refused now, by the commands' own rule, and the location
   // stays.
   if (!namesQualifiedFile(ops, *path)) {
-    ops.showMessage(TEXT_INVALID_LOCATION, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
+    showError(ops, TEXT_INVALID_LOCATION);
     return;
   }
   ops.setLocationText(*path);

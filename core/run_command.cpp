@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "core/boxes.h"
 #include "core/command_choice.h"
 #include "core/handlers.h"
 #include "core/operations.h"
@@ -65,14 +66,14 @@ void onRunWithSelectedServer(Operations& ops) {
     choice->launcher = std::move(*launcher);
     if (!endRunningLauncher(ops)) {
       // Started now, the new launcher would only hand over to the old one, in the old region.
-      ops.showMessage(TEXT_LAUNCHER_STILL_RUNNING, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
+      showError(ops, TEXT_LAUNCHER_STILL_RUNNING);
       return;
     }
   }
 
   if (!ops.startProgram(choice->launcher, choice->region.launchSwitch)) {
     // Ending now would leave the user with nothing started and no word why.
-    ops.showMessage(TEXT_LAUNCH_FAILED, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
+    showError(ops, TEXT_LAUNCH_FAILED);
     return;
   }
   ops.delayMilliseconds(kPauseMilliseconds);

@@ -1,3 +1,4 @@
+#include "core/boxes.h"
 #include "core/command_choice.h"
 #include "core/handlers.h"
 #include "core/operations.h"
@@ -28,9 +29,9 @@ void onCreateDesktopShortcut(Operations& ops) {
                                                       region.shortcutDescription, region.launchSwitch, std::nullopt);
   ops.delayMilliseconds(kPauseMilliseconds);
   if (written) {
-    ops.showMessage(TEXT_SHORTCUT_DONE, noticeStyle, TEXT_NOTICE_TITLE, WindowHandle{});
+    showNotice(ops, TEXT_SHORTCUT_DONE);
   } else {
-    ops.showMessage(TEXT_SHORTCUT_FAILED, errorStyle, TEXT_ERROR_TITLE, WindowHandle{});
+    showError(ops, TEXT_SHORTCUT_FAILED);
   }
 }
 
