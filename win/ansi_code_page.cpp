@@ -1,5 +1,6 @@
 #include "win/ansi_code_page.h"
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,29 @@ bool AnsiCodePage::equalIgnoringCase(std::string_view first, std::string_view se
   const std::optional<std::string> upperFirst = upperCased(first);
   const std::optional<std::string> upperSecond = upperCased(second);
   return upperFirst && upperSecond && *upperFirst == *upperSecond;
+}
+
+std::optional<std::wstring> wideFromAnsi(const std::string& text) {
+  // Each byte of the ANSI text makes at most one UTF-16 unit, so the room is sized from the text.
+  if (text.size() >= INT_MAX) return std::nullopt;
+  std::wstring wide(text.size() + 1, L'\0');
+  const int written = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+  if (written <= 0) return std::nullopt;
+  wide.resize(static_cast<std::size_t>(written) - 1);
+  return wide;
+}
+
+std::string ansiFromWide(const std::wstring& wide) {
+  if (wide.empty() || wide.size() > INT_MAX) return {};
+  const int length = static_cast<int>(wide.size());
+  const int needed = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), length, nullptr, 0, "?", nullptr);
+  if (needed <= 0) return {};
+  std::string ansi(static_cast<std::size_t>(needed), '\0');
+  if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), length, ansi.data(), needed, "?", nullptr) !=
+      needed) {
+    return {};
+  }
+  return ansi;
 }
 
 }  // namespace pelmora::win

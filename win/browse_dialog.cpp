@@ -1,12 +1,12 @@
 #include "win/browse_dialog.h"
 
-#include <climits>
 #include <cwchar>
 
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <wrl/client.h>
 
+#include "win/ansi_code_page.h"
 #include "win/modal_scope.h"
 #include "win/system_library.h"
 #include "win/unique_resource.h"
@@ -61,21 +61,6 @@ std::optional<std::wstring> wholeWidePathOf(PCIDLIST_ABSOLUTE item) {
   if (!folder || folder->empty() || folder->size() >= MAX_PATH - 1) return std::wstring();
   if (folder->back() != L'\\') folder->push_back(L'\\');
   return *folder + name;
-}
-
-// A UTF-16 path in the ANSI code page. A character that the code page can't hold becomes '?',
-// which no file name holds, so such a path names no file.
-std::string ansiFromWide(const std::wstring& wide) {
-  if (wide.empty() || wide.size() > INT_MAX) return {};
-  const int length = static_cast<int>(wide.size());
-  const int needed = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), length, nullptr, 0, "?", nullptr);
-  if (needed <= 0) return {};
-  std::string ansi(static_cast<std::size_t>(needed), '\0');
-  if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), length, ansi.data(), needed, "?", nullptr) !=
-      needed) {
-    return {};
-  }
-  return ansi;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "win/ansi_code_page.h"
 #include "win/last_backslash.h"
 #include "win/unique_resource.h"
-#include "win/wide_text.h"
 
 // The folder is opened once and everything after goes through handles: the new file is made in it,
 // renamed within it and, on failure, removed, each by its handle and never by a name that would be

@@ -16,4 +16,10 @@ std::optional<std::size_t> lastBackslash(std::string_view text, const DoubleByte
   return last;
 }
 
+std::string withTrailingBackslash(std::string path, const DoubleByteCodePage& codePage) {
+  if (path.empty() || lastBackslash(path, codePage) == path.size() - 1) return path;
+  path.push_back('\\');
+  return path;
+}
+
 }  // namespace pelmora::win

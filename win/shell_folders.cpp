@@ -4,6 +4,8 @@
 #include <shlobj.h>
 
 #include "core/text.h"
+#include "win/ansi_code_page.h"
+#include "win/last_backslash.h"
 #include "win/system_library.h"
 
 namespace pelmora::win {
@@ -48,21 +50,11 @@ std::string folderOf(std::int32_t folderCode) {
   }
 }
 
-// Whether the last character is a backslash of its own. The last byte alone can't tell: in code
-// page 936 a 0x5C may be the second byte of a character, after which a separator is still needed.
-bool endsWithSeparator(const std::string& path) {
-  const char* end = path.c_str() + path.size();
-  const char* last = CharPrevA(path.c_str(), end);
-  return last + 1 == end && *last == '\\';
-}
-
 }  // namespace
 
 std::string specialFolderPath(std::int32_t folderCode) {
-  std::string path = folderOf(folderCode);
   // Callers join a file name straight onto the path.
-  if (!path.empty() && !endsWithSeparator(path)) path.push_back('\\');
-  return path;
+  return withTrailingBackslash(folderOf(folderCode), AnsiCodePage());
 }
 
 }  // namespace pelmora::win

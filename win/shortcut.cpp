@@ -8,9 +8,9 @@
 #include <wrl/client.h>
 
 #include "core/text.h"
+#include "win/ansi_code_page.h"
 #include "win/file_replace.h"
 #include "win/shortcut_file_name.h"
-#include "win/wide_text.h"
 
 namespace pelmora::win {
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
 // One owner for every kind of Windows resource: it closes its value exactly once, on every path.
-// The close function and the value that means "none" come from a traits type, one line per kind.
+// The close function and the value that means "none" come from a traits type.
 
 #include <utility>
 
 #include <windows.h>
+#include <objbase.h>
 #include <shtypes.h>
 
 namespace pelmora::win {
@@ -54,69 +55,40 @@ class UniqueResource {
   Type value_ = Traits::invalid();
 };
 
-// Process and thread handles: none is null.
-struct HandleTraits {
-  using Type = HANDLE;
+// The traits of a kind whose "none" is the null value, closed by that function. On WIL's model:
+// each kind of resource is one line below.
+template <typename T, auto closeFunction>
+struct NullIsNone {
+  using Type = T;
   static Type invalid() { return nullptr; }
-  static void close(Type h) { CloseHandle(h); }
+  static void close(Type value) { closeFunction(value); }
 };
-using UniqueHandle = UniqueResource<HandleTraits>;
 
-// Tool-help snapshots and files: none is INVALID_HANDLE_VALUE.
-struct FileHandleTraits {
+// The traits of a handle whose "none" is INVALID_HANDLE_VALUE (files, find handles, tool-help
+// snapshots), closed by that function.
+template <auto closeFunction>
+struct InvalidHandleIsNone {
   using Type = HANDLE;
   static Type invalid() { return INVALID_HANDLE_VALUE; }
-  static void close(Type h) { CloseHandle(h); }
+  static void close(Type value) { closeFunction(value); }
 };
-using UniqueFileHandle = UniqueResource<FileHandleTraits>;
 
-struct RegistryKeyTraits {
-  using Type = HKEY;
-  static Type invalid() { return nullptr; }
-  static void close(Type key) { RegCloseKey(key); }
-};
-using UniqueRegistryKey = UniqueResource<RegistryKeyTraits>;
-
-struct IconTraits {
-  using Type = HICON;
-  static Type invalid() { return nullptr; }
-  static void close(Type icon) { DestroyIcon(icon); }
-};
-using UniqueIcon = UniqueResource<IconTraits>;
-
-// An item list that the shell allocated (the browse dialog's choice): freed with the COM task
-// allocator, which allocates every item list.
-struct ItemListTraits {
-  using Type = PIDLIST_ABSOLUTE;
-  static Type invalid() { return nullptr; }
-  static void close(Type list);
-};
-using UniqueItemList = UniqueResource<ItemListTraits>;
-
+// Process and thread handles.
+using UniqueHandle = UniqueResource<NullIsNone<HANDLE, CloseHandle>>;
+// Files and tool-help snapshots.
+using UniqueFileHandle = UniqueResource<InvalidHandleIsNone<CloseHandle>>;
+using UniqueRegistryKey = UniqueResource<NullIsNone<HKEY, RegCloseKey>>;
+using UniqueIcon = UniqueResource<NullIsNone<HICON, DestroyIcon>>;
+// An item list that the shell allocated (the browse dialog's choice): every item list comes from
+// the COM task allocator.
+using UniqueItemList = UniqueResource<NullIsNone<PIDLIST_ABSOLUTE, CoTaskMemFree>>;
 // A hook of this thread's (SetWindowsHookExA).
-struct HookTraits {
-  using Type = HHOOK;
-  static Type invalid() { return nullptr; }
-  static void close(Type hook) { UnhookWindowsHookEx(hook); }
-};
-using UniqueHook = UniqueResource<HookTraits>;
-
+using UniqueHook = UniqueResource<NullIsNone<HHOOK, UnhookWindowsHookEx>>;
 // A process-and-thread attribute list that was initialised in memory of the caller's.
-struct AttributeListTraits {
-  using Type = LPPROC_THREAD_ATTRIBUTE_LIST;
-  static Type invalid() { return nullptr; }
-  static void close(Type list) { DeleteProcThreadAttributeList(list); }
-};
-using UniqueAttributeList = UniqueResource<AttributeListTraits>;
-
+using UniqueAttributeList = UniqueResource<NullIsNone<LPPROC_THREAD_ATTRIBUTE_LIST, DeleteProcThreadAttributeList>>;
 // A window of ours: the main window, or a label of it. One that is destroyed without its owner's
 // help (closed by the user, or a child taken along by its parent) must be release()d when it
 // reports WM_NCDESTROY.
-struct WindowTraits {
-  using Type = HWND;
-  static Type invalid() { return nullptr; }
-  static void close(Type window) { DestroyWindow(window); }
-};
-using UniqueWindow = UniqueResource<WindowTraits>;
+using UniqueWindow = UniqueResource<NullIsNone<HWND, DestroyWindow>>;
 
 }  // namespace pelmora::win

@@ -14,7 +14,7 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
+using testkit::cp936;
 
 TEST(LastBackslash, IsTheLastThatIsACharacterOfItsOwn) {
   struct Case {
@@ -40,6 +40,27 @@ TEST(LastBackslash, IsTheLastThatIsACharacterOfItsOwn) {
   const testkit::TestCodePage936 codePage;
   for (const Case& c : cases) {
     EXPECT_EQ(lastBackslash(c.text, codePage), c.at) << c.text;
+  }
+}
+
+TEST(WithTrailingBackslash, AddsOneUnlessTheLastCharacterIsOne) {
+  struct Case {
+    std::string path, joinable;
+  };
+  const Case cases[] = {
+      {"C:\\Users\\li\\Desktop", "C:\\Users\\li\\Desktop\\"},
+      {"C:\\", "C:\\"},
+      {"C:\\Temp\\", "C:\\Temp\\"},
+      {"", ""},
+      // "\x81\x5C" (乗) ends in the backslash's byte, but is no separator: one is still needed.
+      {"C:\\\x81\x5C", "C:\\\x81\x5C\\"},
+      {"C:\\" + cp936("桌面"), "C:\\" + cp936("桌面") + "\\"},
+      // 0x80 leads nothing: the backslash after it is one.
+      {"C:\\\x80\\", "C:\\\x80\\"},
+  };
+  const testkit::TestCodePage936 codePage;
+  for (const Case& c : cases) {
+    EXPECT_EQ(withTrailingBackslash(c.path, codePage), c.joinable) << c.path;
   }
 }
 
