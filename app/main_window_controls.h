@@ -86,10 +86,6 @@ constexpr bool rowsFollowTheRolesAndStackOnce() {
 }
 static_assert(rowsFollowTheRolesAndStackOnce(), "one row a role, in the roles' order; one control a stacking place");
 
-constexpr const ControlRow& rowOf(ControlRole role) {
-  return kControls[indexOf(role)];
-}
-
 // The child-window ID that WM_COMMAND carries.
 constexpr int idOf(ControlRole role) {
   return 1001 + static_cast<int>(role);

@@ -4,7 +4,7 @@
 
 #include "app/program_folder.h"
 #include "res/texts.h"
-#include "win/fresh_dialog_guard.h"
+#include "win/modal_scope.h"
 
 namespace pelmora::app {
 namespace {
@@ -33,8 +33,8 @@ int Program::run() {
 
   if (const auto failure = window_.create(instance_, icons_.big.get(), icons_.small.get(), operations_)) {
     // Like every box of the program, deaf in its first moments: a key typed at the start is not
-    // meant for it.
-    const win::FreshDialogGuard guard;
+    // meant for it. No window is left behind it.
+    const win::ModalScope scope({}, nullptr);
     MessageBoxA(nullptr, startFailureText(*failure).c_str(), TEXT_ERROR_TITLE, MB_ICONERROR);
     shutDown();
     return kStartFailureExitCode;
