@@ -21,7 +21,6 @@ namespace pelmora::app {
 namespace {
 
 using pelmora::testkit::cp936;
-
 using pelmora::testkit::RecordingOperations;
 using pelmora::testkit::RefusedWindowClass;
 using pelmora::testkit::SentMessages;
@@ -113,7 +112,7 @@ struct RefusedCase {
   std::string reportedName;
 };
 
-TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
+TEST_F(MainWindowTest, AWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
   const RefusedCase cases[] = {
       {MainWindow::className, "MainWindow"},
       {TransLabel::className, texts::kHeadingName},  // the heading, the first label: creation stops there
@@ -136,7 +135,7 @@ TEST_F(MainWindowTest, aWindowThatCannotBeCreatedIsNamedAndNoHandlerRuns) {
   }
 }
 
-TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
+TEST_F(MainWindowTest, ChangingTheLocationLeavesNothingOfTheOldText) {
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
   pumpMessages();
   // The location label, by its placeholder: the test's operations fill in no location.
@@ -174,7 +173,7 @@ TEST_F(MainWindowTest, changingTheLocationLeavesNothingOfTheOldText) {
 
 // What the list then reports can't show it under Wine, which sets the item height of owner-drawn
 // lists only; so the request itself is looked at, as the list receives it.
-TEST_F(MainWindowTest, theListIsAskedForItemsOnePixelTallerThanItMakesThem) {
+TEST_F(MainWindowTest, TheListIsAskedForItemsOnePixelTallerThanItMakesThem) {
   const SentMessages heights(CB_SETITEMHEIGHT);
   ASSERT_TRUE(heights.recording());
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
@@ -191,7 +190,7 @@ TEST_F(MainWindowTest, theListIsAskedForItemsOnePixelTallerThanItMakesThem) {
   EXPECT_EQ(asked, expected);
 }
 
-TEST_F(MainWindowTest, theLocationReadsBackByteForByte) {
+TEST_F(MainWindowTest, TheLocationReadsBackByteForByte) {
   ASSERT_FALSE(window.create(thisModule(), nullptr, nullptr, operations).has_value());
   const std::string texts[] = {
       "C:\\Program Files (x86)\\Battle.net\\Battle.net Launcher.exe",

@@ -11,9 +11,9 @@
 namespace pelmora::app {
 namespace {
 
-using pelmora::testkit::cp936;
+using testkit::cp936;
 
-TEST(ProgramFolderTest, theFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn) {
+TEST(ProgramFolderTest, TheFolderEndsAtTheLastBackslashThatIsACharacterOfItsOwn) {
   const testkit::TestCodePage936 codePage;
   struct Case {
     std::string path;

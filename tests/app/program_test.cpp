@@ -49,7 +49,7 @@ class ErrorBoxAnswerer {
   std::thread thread_;
 };
 
-TEST(ProgramTest, aWindowThatCannotBeCreatedIsReportedAndEndsTheProgramWithMinusOne) {
+TEST(ProgramTest, AWindowThatCannotBeCreatedIsReportedAndEndsTheProgramWithMinusOne) {
   Program program(GetModuleHandleA(nullptr));
   RefusedWindowClass refusal("COMBOBOX");
   ErrorBoxAnswerer answerer;

@@ -4,17 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/ansi_text.h"
 #include "tests/e2e/e2e_fixture.h"
-#include "tests/support/window_facts.h"
+#include "tests/support/ansi_text.h"
 #include "tests/support/cp936.h"
+#include "tests/support/window_facts.h"
 
 namespace pelmora::e2e {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using testkit::ansiFromWide;
+using testkit::cp936;
 using testkit::wideFromAnsi;
 using testkit::windowText;
 

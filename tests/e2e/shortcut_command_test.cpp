@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/e2e/driver/shortcut_file.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/built_programs.h"
 #include "tests/support/files.h"
+#include "tests/support/shortcut_file.h"
 #include "tests/support/unix_links.h"
 
 namespace pelmora::e2e {
@@ -20,6 +20,7 @@ using testkit::namesIn;
 using testkit::pelmoraFolder;
 using testkit::PlantedLink;
 using testkit::readFile;
+using testkit::readShortcutFile;
 using testkit::writeFile;
 
 class ShortcutCommandTest : public PelmoraTest {

@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/e2e/driver/shortcut_file.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/shortcut_file.h"
 
 namespace pelmora::e2e {
 namespace {
@@ -14,6 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using testkit::namesIn;
 using testkit::readFile;
+using testkit::readShortcutFile;
 
 class ShortcutLocationTest : public PelmoraTest {
  protected:

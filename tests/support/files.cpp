@@ -11,12 +11,7 @@
 namespace pelmora::testkit {
 namespace {
 
-struct FindHandleTraits {
-  using Type = HANDLE;
-  static Type invalid() { return INVALID_HANDLE_VALUE; }
-  static void close(Type find) { FindClose(find); }
-};
-using UniqueFindHandle = win::UniqueResource<FindHandleTraits>;
+using UniqueFindHandle = win::UniqueResource<win::InvalidHandleIsNone<FindClose>>;
 
 DWORD attributesOf(const std::string& path) {
   return GetFileAttributesA(path.c_str());

@@ -12,9 +12,8 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::ElementsAre;
+using testkit::cp936;
 namespace texts = testkit::texts;
 
 const std::string kValuePath =

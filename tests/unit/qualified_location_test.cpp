@@ -14,12 +14,11 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using testkit::cp936;
 using testkit::kLauncherLocation;
 using testkit::readyForCommand;
 using testkit::RecordingOperations;

@@ -13,13 +13,12 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using testkit::AskedQuestion;
+using testkit::cp936;
 using testkit::kLauncherLocation;
 using testkit::kRegions;
 using testkit::readyForCommand;

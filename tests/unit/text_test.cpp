@@ -7,7 +7,7 @@
 namespace pelmora {
 namespace {
 
-using pelmora::testkit::cp936;
+using testkit::cp936;
 
 TEST(LeftPart, CountsBytesAndClampsBothEnds) {
   struct Case {

@@ -14,21 +14,20 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "tests/support/cp936.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/polling.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/window_facts.h"
 #include "win/browse_dialog.h"
 #include "win/message_box.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::Contains;
 using testkit::className;
+using testkit::cp936;
 using testkit::TestFolder;
 using testkit::topLevelWindowsOfThread;
 using testkit::waitUntil;

@@ -20,11 +20,10 @@
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
+using testkit::cp936;
 using testkit::namesIn;
 using testkit::PlantedLink;
 using testkit::readFile;

@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/cp936.h"
 #include "tests/support/expected_texts.h"
 #include "tests/support/test_folder.h"
 #include "win/files.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
+using testkit::cp936;
 using testkit::TestFolder;
 namespace texts = testkit::texts;
 

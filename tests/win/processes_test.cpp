@@ -14,21 +14,20 @@
 
 #include "tests/support/ansi_text.h"
 #include "tests/support/built_programs.h"
+#include "tests/support/cp936.h"
 #include "tests/support/polling.h"
 #include "tests/support/test_folder.h"
 #include "win/ansi_code_page.h"
 #include "win/processes.h"
 #include "win/unique_resource.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
+using testkit::cp936;
 using testkit::TestFolder;
 using testkit::waitUntil;
 using testkit::wideFromAnsi;

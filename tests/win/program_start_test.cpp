@@ -11,20 +11,19 @@
 #include <sddl.h>
 
 #include "tests/support/built_programs.h"
+#include "tests/support/cp936.h"
 #include "tests/support/files.h"
 #include "tests/support/polling.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/test_folder.h"
 #include "win/program_start.h"
 #include "win/unique_resource.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
 using ::testing::ElementsAre;
+using testkit::cp936;
 using testkit::TestFolder;
 using testkit::waitUntil;
 

@@ -8,16 +8,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/cp936.h"
 #include "tests/support/test_folder.h"
 #include "win/registry.h"
 #include "win/unique_resource.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
+using testkit::cp936;
 using testkit::uniqueName;
 
 constexpr std::int32_t kCurrentUser = 3;

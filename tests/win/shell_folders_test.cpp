@@ -8,17 +8,16 @@
 #include <shlobj.h>
 
 #include "core/text.h"
+#include "tests/support/cp936.h"
 #include "tests/support/files.h"
 #include "tests/support/test_folder.h"
 #include "win/shell_folders.h"
 #include "win/unique_resource.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
+using testkit::cp936;
 using testkit::isFolder;
 
 // The folder as another entry point of Windows names it, with one backslash after it.

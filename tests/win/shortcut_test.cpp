@@ -8,81 +8,31 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <shlobj.h>
-#include <wrl/client.h>
+#include <ole2.h>
 
-#include "core/text.h"
+#include "tests/support/cp936.h"
 #include "tests/support/expected_texts.h"
-#include "tests/support/ansi_text.h"
 #include "tests/support/files.h"
+#include "tests/support/shortcut_file.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unix_links.h"
 #include "win/shortcut.h"
-#include "tests/support/cp936.h"
 
 namespace pelmora::win {
 namespace {
 
-using pelmora::testkit::cp936;
-
-using Microsoft::WRL::ComPtr;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
+using testkit::cp936;
 using testkit::isFile;
 using testkit::isFolder;
 using testkit::kRegions;
 using testkit::namesIn;
 using testkit::PlantedLink;
 using testkit::readFile;
+using testkit::readShortcutFile;
 using testkit::TestFolder;
-using testkit::wideFromAnsi;
 using testkit::writeFile;
-
-// Link flags of the file header (at offset 0x14) that tell which strings the file holds.
-constexpr std::uint32_t kHasName = 0x04;
-constexpr std::uint32_t kHasWorkingDir = 0x10;
-constexpr std::uint32_t kHasArguments = 0x20;
-constexpr std::uint32_t kHasIconLocation = 0x40;
-
-struct ReadBack {
-  std::string path, arguments, description, workingDirectory;
-  std::uint32_t linkFlags;
-  std::uint32_t showCommand;  // the header's own field, at offset 0x3C
-};
-
-std::uint32_t littleEndian32(const std::string& bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
-  return value;
-}
-
-// Reads a link file the way the shell does.
-std::optional<ReadBack> readShortcut(const std::string& file) {
-  ComPtr<IShellLinkA> link;
-  ComPtr<IPersistFile> persist;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))) ||
-      FAILED(link.As(&persist)) || FAILED(persist->Load(wideFromAnsi(file).c_str(), STGM_READ))) {
-    return std::nullopt;
-  }
-  char text[INFOTIPSIZE] = {};
-  ReadBack read{};
-  link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-  read.path = textFromBytes(text, sizeof text);
-  text[0] = '\0';
-  link->GetArguments(text, INFOTIPSIZE);
-  read.arguments = textFromBytes(text, sizeof text);
-  text[0] = '\0';
-  link->GetDescription(text, INFOTIPSIZE);
-  read.description = textFromBytes(text, sizeof text);
-  text[0] = '\0';
-  link->GetWorkingDirectory(text, MAX_PATH);
-  read.workingDirectory = textFromBytes(text, sizeof text);
-  const std::string bytes = testkit::readFile(file);
-  if (bytes.size() < 0x4C) return std::nullopt;
-  read.linkFlags = littleEndian32(bytes, 0x14);
-  read.showCommand = littleEndian32(bytes, 0x3C);
-  return read;
-}
 
 class ShortcutFile : public ::testing::Test {
  protected:
@@ -117,20 +67,20 @@ TEST_F(ShortcutFile, TheShellReadsBackWhatWasGivenAndNothingThatWasLeftOut) {
     const std::string name = folder_ / c.name;
     ASSERT_TRUE(createShortcutFile(name, target_, c.description, c.arguments, c.workingDirectory));
     EXPECT_FALSE(isFile(name));
-    const std::optional<ReadBack> read = readShortcut(name + ".lnk");
+    const auto read = readShortcutFile(name + ".lnk");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->path, target_);
+    EXPECT_EQ(read->target, target_);
     EXPECT_EQ(read->description, c.description.value_or(""));
     EXPECT_EQ(read->arguments, c.arguments.value_or(""));
     EXPECT_EQ(read->workingDirectory, c.workingDirectory.value_or(""));
     // A given empty text is stored as such; a left-out one not at all.
-    EXPECT_EQ((read->linkFlags & kHasName) != 0, c.description.has_value());
-    EXPECT_EQ((read->linkFlags & kHasArguments) != 0, c.arguments.has_value());
-    EXPECT_EQ((read->linkFlags & kHasWorkingDir) != 0, c.workingDirectory.has_value());
-    EXPECT_EQ(read->linkFlags & kHasIconLocation, 0u);
+    EXPECT_EQ((read->linkFlags & testkit::ShortcutFile::kHasName) != 0, c.description.has_value());
+    EXPECT_EQ((read->linkFlags & testkit::ShortcutFile::kHasArguments) != 0, c.arguments.has_value());
+    EXPECT_EQ((read->linkFlags & testkit::ShortcutFile::kHasWorkingDir) != 0, c.workingDirectory.has_value());
+    EXPECT_EQ(read->linkFlags & testkit::ShortcutFile::kHasIconLocation, 0u);
     // Wine's link object does not restore the show command on Load (IShellLinkA::GetShowCmd gives
     // SW_SHOWNORMAL whatever the file holds), so the header field itself is read.
-    EXPECT_EQ(read->showCommand, static_cast<std::uint32_t>(SW_SHOW));
+    EXPECT_EQ(read->storedShowCommand, static_cast<std::uint32_t>(SW_SHOW));
   }
 }
 
@@ -149,7 +99,7 @@ TEST_F(ShortcutFile, TheNameGetsLnkUnlessItEndsInIt) {
   for (const Case& c : cases) {
     ASSERT_TRUE(createShortcutFile(c.name, target_, cp936("描述"), "--setregion=KR", std::nullopt)) << c.name;
     EXPECT_TRUE(isFile(c.savedAs)) << c.savedAs;
-    const std::optional<ReadBack> read = readShortcut(c.savedAs);
+    const auto read = readShortcutFile(c.savedAs);
     ASSERT_TRUE(read) << c.savedAs;
     EXPECT_EQ(read->arguments, "--setregion=KR");
   }
@@ -161,7 +111,7 @@ TEST_F(ShortcutFile, SavingAgainReplacesTheFile) {
   const std::string name = folder_ / cp936("暴雪战网 国服");
   ASSERT_TRUE(createShortcutFile(name, target_, cp936("国服"), "--setregion=CN", std::nullopt));
   ASSERT_TRUE(createShortcutFile(name, target_, cp936("欧服"), "--setregion=EU", std::nullopt));
-  const std::optional<ReadBack> read = readShortcut(name + ".lnk");
+  const auto read = readShortcutFile(name + ".lnk");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->description, cp936("欧服"));
   EXPECT_EQ(read->arguments, "--setregion=EU");
@@ -171,7 +121,7 @@ TEST_F(ShortcutFile, ATargetThatIsEmptyOrMissingIsSavedAllTheSame) {
   for (const std::string& target : {std::string(), folder_ / "missing\\Battle.net Launcher.exe"}) {
     const std::string name = folder_ / ("target " + std::to_string(target.size()));
     EXPECT_TRUE(createShortcutFile(name, target, cp936("描述"), "--setregion=US", std::nullopt)) << target;
-    const std::optional<ReadBack> read = readShortcut(name + ".lnk");
+    const auto read = readShortcutFile(name + ".lnk");
     ASSERT_TRUE(read) << target;
     EXPECT_EQ(read->arguments, "--setregion=US");
   }
@@ -209,9 +159,9 @@ TEST_F(ShortcutFile, ALinkAtTheNameIsReplacedAndWhatItLeadsToIsLeftAlone) {
     ASSERT_TRUE(createShortcutFile(name, target_, cp936("描述"), "--setregion=EU", std::nullopt));
     EXPECT_EQ(GetFileAttributesA((name + ".lnk").c_str()) & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY),
               0u);
-    const std::optional<ReadBack> read = readShortcut(name + ".lnk");
+    const auto read = readShortcutFile(name + ".lnk");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->path, target_);
+    EXPECT_EQ(read->target, target_);
   }
   EXPECT_EQ(readFile(elsewhere + "\\file.txt"), "the user's file");
   EXPECT_EQ(readFile(elsewhere + "\\second name.txt"), "another file of the user's");
@@ -229,7 +179,7 @@ TEST_F(ShortcutFile, ADesktopThatLeadsToAnotherFolderTakesTheShortcut) {
   ASSERT_TRUE(createShortcutFile(folder_ / cp936("Desktop\\暴雪战网 亚服"), target_, cp936("描述"), "--setregion=KR",
                                  std::nullopt));
   EXPECT_THAT(namesIn(real), ElementsAre(cp936("暴雪战网 亚服.lnk")));
-  const std::optional<ReadBack> read = readShortcut(real + cp936("\\暴雪战网 亚服.lnk"));
+  const auto read = readShortcutFile(real + cp936("\\暴雪战网 亚服.lnk"));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->arguments, "--setregion=KR");
 }

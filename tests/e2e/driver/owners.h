@@ -10,28 +10,15 @@
 
 namespace pelmora::e2e {
 
-struct GdiObjectTraits {
-  using Type = HGDIOBJ;
-  static Type invalid() { return nullptr; }
-  static void close(Type object) { DeleteObject(object); }
-};
-using UniqueGdiObject = win::UniqueResource<GdiObjectTraits>;
-
+using UniqueGdiObject = win::UniqueResource<win::NullIsNone<HGDIOBJ, DeleteObject>>;
 // A memory device context of our own (CreateCompatibleDC).
-struct MemoryDcTraits {
-  using Type = HDC;
-  static Type invalid() { return nullptr; }
-  static void close(Type dc) { DeleteDC(dc); }
-};
-using UniqueMemoryDc = win::UniqueResource<MemoryDcTraits>;
+using UniqueMemoryDc = win::UniqueResource<win::NullIsNone<HDC, DeleteDC>>;
 
 // The screen's device context (GetDC of no window).
-struct ScreenDcTraits {
-  using Type = HDC;
-  static Type invalid() { return nullptr; }
-  static void close(Type dc) { ReleaseDC(nullptr, dc); }
-};
-using UniqueScreenDc = win::UniqueResource<ScreenDcTraits>;
+inline void releaseScreenDc(HDC dc) {
+  ReleaseDC(nullptr, dc);
+}
+using UniqueScreenDc = win::UniqueResource<win::NullIsNone<HDC, releaseScreenDc>>;
 
 // Memory allocated inside another process (VirtualAllocEx), with the process it lives in.
 struct RemoteMemoryTraits {
@@ -42,11 +29,6 @@ struct RemoteMemoryTraits {
 using UniqueRemoteMemory = win::UniqueResource<RemoteMemoryTraits>;
 
 // A module loaded for its resources alone.
-struct LibraryTraits {
-  using Type = HMODULE;
-  static Type invalid() { return nullptr; }
-  static void close(Type module) { FreeLibrary(module); }
-};
-using UniqueLibrary = win::UniqueResource<LibraryTraits>;
+using UniqueLibrary = win::UniqueResource<win::NullIsNone<HMODULE, FreeLibrary>>;
 
 }  // namespace pelmora::e2e

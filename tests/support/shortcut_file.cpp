@@ -1,4 +1,4 @@
-#include "tests/e2e/driver/shortcut_file.h"
+#include "tests/support/shortcut_file.h"
 
 #include <cstring>
 
@@ -7,26 +7,21 @@
 #include <wrl/client.h>
 
 #include "tests/support/ansi_text.h"
-#include "win/unique_resource.h"
+#include "tests/support/files.h"
 
-namespace pelmora::e2e {
+namespace pelmora::testkit {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-using testkit::wideFromAnsi;
 
-constexpr DWORD kHeaderSize = 0x4C;
-constexpr DWORD kShowCommandOffset = 0x3C;
+constexpr std::size_t kHeaderSize = 0x4C;
+constexpr std::size_t kLinkFlagsOffset = 0x14;
+constexpr std::size_t kShowCommandOffset = 0x3C;
 
-std::optional<unsigned long> storedShowCommand(const std::string& path) {
-  const win::UniqueFileHandle file(
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  unsigned char header[kHeaderSize];
-  DWORD read = 0;
-  if (!file || !ReadFile(file.get(), header, kHeaderSize, &read, nullptr) || read != kHeaderSize) return std::nullopt;
-  const unsigned char* field = header + kShowCommandOffset;
-  return static_cast<unsigned long>(field[0]) | static_cast<unsigned long>(field[1]) << 8 |
-         static_cast<unsigned long>(field[2]) << 16 | static_cast<unsigned long>(field[3]) << 24;
+std::uint32_t littleEndian32(const std::string& bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
+  return value;
 }
 
 // The shell's getters write into a buffer of a given size and cut what does not fit: INFOTIPSIZE
@@ -48,8 +43,8 @@ std::optional<ShortcutFile> readShortcutFile(const std::string& path) {
       FAILED(link.As(&file)) || FAILED(file->Load(wideFromAnsi(path).c_str(), STGM_READ))) {
     return std::nullopt;
   }
-  const auto showCommand = storedShowCommand(path);
-  if (!showCommand) return std::nullopt;
+  const std::string bytes = readFile(path);
+  if (bytes.size() < kHeaderSize) return std::nullopt;
 
   ShortcutFile shortcut;
   shortcut.target =
@@ -57,8 +52,11 @@ std::optional<ShortcutFile> readShortcutFile(const std::string& path) {
   shortcut.arguments = textFrom([&](char* buffer, int size) { return link->GetArguments(buffer, size); }, INFOTIPSIZE);
   shortcut.description =
       textFrom([&](char* buffer, int size) { return link->GetDescription(buffer, size); }, INFOTIPSIZE);
-  shortcut.storedShowCommand = *showCommand;
+  shortcut.workingDirectory =
+      textFrom([&](char* buffer, int size) { return link->GetWorkingDirectory(buffer, size); }, MAX_PATH);
+  shortcut.linkFlags = littleEndian32(bytes, kLinkFlagsOffset);
+  shortcut.storedShowCommand = littleEndian32(bytes, kShowCommandOffset);
   return shortcut;
 }
 
-}  // namespace pelmora::e2e
+}  // namespace pelmora::testkit
