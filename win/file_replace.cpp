@@ -131,8 +131,11 @@ bool replaceFileAt(const std::string& path, std::string_view bytes, const Replac
   const std::string folderPrefix = separator ? path.substr(0, *separator + 1) : std::string();
   const std::optional<std::wstring> name = wideFromAnsi(path.substr(folderPrefix.size()));
   const std::optional<std::wstring> temporaryName = unguessableName();
+  // A name the native calls can't be given, or no random one to hide the new file under: nothing
+  // is made.
   if (!name || !temporaryName) return false;
 
+  // A folder that is gone, or that is no folder, gets nothing.
   const UniqueFileHandle folder = openFolder(folderToOpen(folderPrefix));
   if (!folder) return false;
   steps.reached(ReplaceSteps::Moment::folderOpened);
@@ -141,13 +144,16 @@ bool replaceFileAt(const std::string& path, std::string_view bytes, const Replac
   // in a system folder or a folder whose files every user runs (the all-users start-up folder).
   if (steps.userAccessToAddFile(folder.get()) != UserAccess::allowed) return false;
 
+  // Refused when something is at the new name already: nothing of anybody else's is written into.
   const UniqueFileHandle file = createNewFileIn(folder.get(), *temporaryName);
   if (!file) return false;
+  // A file cut short, or left hidden, must not take the name.
   bool placed = writeAll(file.get(), bytes) && unhide(file.get());
   if (placed) {
     steps.reached(ReplaceSteps::Moment::beforeRename);
     placed = renameWithinFolder(file.get(), folder.get(), *name);
   }
+  // Whatever failed, the new file goes, by its handle: the name holds what it held.
   if (!placed) {
     steps.reached(ReplaceSteps::Moment::beforeCleanUp);
     removeOnClose(file.get());
