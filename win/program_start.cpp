@@ -50,6 +50,43 @@ class ParentAttribute {
   UniqueAttributeList list_;
 };
 
+// The debug privilege switched on in this process's token for as long as it lives, and back to how
+// it was after. An administrator's token holds it, switched off.
+class DebugPrivilege {
+ public:
+  DebugPrivilege() {
+    TOKEN_PRIVILEGES wanted{};
+    wanted.PrivilegeCount = 1;
+    wanted.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    DWORD size = 0;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token_.put()) ||
+        !LookupPrivilegeValueA(nullptr, SE_DEBUG_NAME, &wanted.Privileges[0].Luid) ||
+        !AdjustTokenPrivileges(token_.get(), FALSE, &wanted, sizeof before_, &before_, &size)) {
+      token_.reset();
+    }
+  }
+  ~DebugPrivilege() {
+    if (token_) AdjustTokenPrivileges(token_.get(), FALSE, &before_, 0, nullptr, nullptr);
+  }
+  DebugPrivilege(const DebugPrivilege&) = delete;
+  DebugPrivilege& operator=(const DebugPrivilege&) = delete;
+
+ private:
+  UniqueHandle token_;
+  TOKEN_PRIVILEGES before_{};  // what the change replaced; no privilege when it changed nothing
+};
+
+// The shell's process, opened to be a new process's parent. Its DACL is not the word on that: it is
+// the user's own process, whose DACL any program of the user can change to keep this program out,
+// and one of another account (the administrator whose password was typed over the user's shoulder
+// runs this program) grants administrators nothing. Either would leave the launcher to start with
+// this program's administrator token. The debug privilege opens a process whatever its DACL says;
+// it is on for this one call.
+UniqueHandle openShellProcess(DWORD processId) {
+  const DebugPrivilege debug;
+  return UniqueHandle(OpenProcess(PROCESS_CREATE_PROCESS, FALSE, processId));
+}
+
 }  // namespace
 
 DWORD ShellLookup::shellProcessId() const {
@@ -66,8 +103,7 @@ bool startProgram(const std::string& file, const std::string& arguments, const S
   // the user starts it from a desktop shortcut. (It takes that process's job too.) Without a shell
   // window (no Explorer), it starts as a child of this process, as any program started from here.
   const DWORD shellProcessId = shell.shellProcessId();
-  const UniqueHandle shellProcess(shellProcessId ? OpenProcess(PROCESS_CREATE_PROCESS, FALSE, shellProcessId)
-                                                 : nullptr);
+  const UniqueHandle shellProcess = shellProcessId ? openShellProcess(shellProcessId) : UniqueHandle();
   std::optional<ParentAttribute> parent;
   if (shellProcess) parent.emplace(shellProcess.get());
 

@@ -96,7 +96,9 @@ class GivenShell final : public ShellLookup {
 };
 
 // A helper process that idles until the test ends it. One that refuses children lets nobody open it
-// to start a program under it, as Windows refuses a shell process of higher integrity.
+// to start a program under it. On Windows the debug privilege opens it all the same (the user's
+// programs can set the DACL of the user's Explorer so); Wine does not grant that privilege its way
+// past a DACL, so here it stands for a shell process that can't be opened at all.
 class IdleProcess {
  public:
   explicit IdleProcess(bool refusesChildren) {
@@ -158,6 +160,41 @@ TEST_F(ProgramStart, TheLauncherStartsUnderTheShellsProcessWhereThereIsOne) {
     EXPECT_EQ(record->directory, currentDirectory());
     EXPECT_EQ(record->showCommand, SW_SHOWNORMAL);
   }
+}
+
+// Whether the debug privilege is on in this process's token.
+bool debugPrivilegeIsOn() {
+  UniqueHandle token;
+  LUID debug{};
+  DWORD size = 0;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put()) ||
+      !LookupPrivilegeValueA(nullptr, SE_DEBUG_NAME, &debug)) {
+    return false;
+  }
+  GetTokenInformation(token.get(), TokenPrivileges, nullptr, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  if (size == 0 || !GetTokenInformation(token.get(), TokenPrivileges, buffer.data(), size, &size)) return false;
+  const auto* privileges = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
+  for (DWORD i = 0; i < privileges->PrivilegeCount; ++i) {
+    const LUID_AND_ATTRIBUTES& p = privileges->Privileges[i];
+    if (p.Luid.LowPart == debug.LowPart && p.Luid.HighPart == debug.HighPart) {
+      return (p.Attributes & SE_PRIVILEGE_ENABLED) != 0;
+    }
+  }
+  return false;
+}
+
+// The debug privilege opens the shell's process for the start, and is off again afterwards: this
+// elevated program holds no more power than it needs for longer than it needs it.
+TEST_F(ProgramStart, TheDebugPrivilegeIsOffAgainOnceTheShellsProcessIsOpened) {
+  const IdleProcess shell(false);
+  ASSERT_TRUE(shell.started());
+  ASSERT_FALSE(debugPrivilegeIsOn()) << "the test starts with the privilege on";
+  ASSERT_TRUE(startProgram(launcher_, "--setregion=CN", GivenShell(shell.id())));
+  const std::optional<Record> record = startedWith();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->parentProcessId, shell.id());
+  EXPECT_FALSE(debugPrivilegeIsOn());
 }
 
 TEST(ShellLookup, GivesTheProcessOfTheDesktopsShellWindowAndNoneWithoutOne) {
