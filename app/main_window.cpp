@@ -167,10 +167,16 @@ void MainWindow::onEraseBackground(HDC dc) {
 }
 
 void MainWindow::onCommand(int controlId, int notification) {
-  if (notification != BN_CLICKED || !operations_) return;
-  const std::optional<ControlRole> clicked = roleOfId(controlId);
-  if (!clicked) return;
-  switch (*clicked) {
+  const std::optional<ControlRole> control = roleOfId(controlId);
+  // The region list's dropped part lies over the run button, and people double-click an item as
+  // they do a button: the click that picks the region closes the list, and the second must not run
+  // the command that lay under it.
+  if (control == ControlRole::regionList && notification == CBN_CLOSEUP) {
+    strayInput_.restart(win::InputProtector::Input::mouse);
+    return;
+  }
+  if (notification != BN_CLICKED || !operations_ || !control) return;
+  switch (*control) {
     case ControlRole::runButton:
       onRunWithSelectedServer(*operations_);
       break;

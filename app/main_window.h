@@ -44,8 +44,8 @@ class MainWindow final : public BaseWindow {
 
   // The message loop shows every message of the thread (all of them the window's or its controls')
   // to the window before translating it; true when the window has consumed it: input that came too
-  // soon after a box in front of it closed, or a key that the window handles itself
-  // (KeyboardNavigation).
+  // soon after a box or the region list's dropped part in front of it closed, or a key that the
+  // window handles itself (KeyboardNavigation).
   bool preTranslateMessage(const MSG& message) {
     return strayInput_.drops(message) || keyboard_.handleKeyBeforeTranslation(message);
   }

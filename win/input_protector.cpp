@@ -74,10 +74,11 @@ bool dropsStroke(std::bitset<count>& dropped, std::size_t which, bool release, b
 
 }  // namespace
 
-void InputProtector::restart() {
+void InputProtector::restart(Input dropped) {
   // Asked each time: the user may have changed it meanwhile.
   interval_ = GetDoubleClickTime();
   freshSince_ = GetTickCount();
+  keyboardToo_ = dropped == Input::keyboardAndMouse;
 }
 
 bool InputProtector::isFresh() const {
@@ -86,11 +87,11 @@ bool InputProtector::isFresh() const {
 
 bool InputProtector::drops(const MSG& message) {
   if (isKeyStroke(message.message)) {
-    return dropsStroke(droppedKeys_, message.wParam & 0xFF, isKeyRelease(message.message), isFresh());
+    return dropsStroke(droppedKeys_, message.wParam & 0xFF, isKeyRelease(message.message), keyboardToo_ && isFresh());
   }
   // A character of a press that was let through is let through; one made before the window became
   // fresh (of the press that opened a box, say) comes while it is fresh.
-  if (isCharacter(message.message)) return isFresh();
+  if (isCharacter(message.message)) return keyboardToo_ && isFresh();
   if (const int button = buttonOf(message.message); button >= 0) {
     return dropsStroke(droppedButtons_, static_cast<std::size_t>(button), isButtonRelease(message.message), isFresh());
   }

@@ -13,13 +13,6 @@ using testkit::Rect;
 using testkit::screenRect;
 using testkit::waitUntil;
 
-namespace {
-
-// How much longer than a box ignores input a person takes to read it before answering.
-constexpr unsigned kReadingMarginMilliseconds = 200;
-
-}  // namespace
-
 PelmoraTest::PelmoraTest() {
   // Never the prefix's real desktop: each test sees only what it made itself.
   useDesktopFolder("Desktop");
@@ -60,10 +53,6 @@ bool PelmoraTest::labelShows(HWND label, const std::string& text) {
   const Rect place = screenRect(label);
   const Image expected = renderLabelText(text, place.width, place.height);
   return waitUntil([&] { return sameInk(captureScreen(place), expected); });
-}
-
-unsigned PelmoraTest::readingTimeMilliseconds() {
-  return GetDoubleClickTime() + kReadingMarginMilliseconds;
 }
 
 void PelmoraTest::waitUntilRead(HWND dialog) {

@@ -48,9 +48,6 @@ class PelmoraTest : public ::testing::Test {
   // not its shade: after a change the label draws its text twice over itself (its own invalidation
   // follows the redraw of everything under it), which darkens the edges of the glyphs.
   bool labelShows(HWND label, const std::string& text);
-  // How long a person looks at a box, or at the window once a box has gone, before pressing
-  // anything there: longer than either ignores input for.
-  static unsigned readingTimeMilliseconds();
   // Waits until the dialog has been on the screen long enough to be read, as a person waits before
   // answering it: longer than a box ignores input for.
   void waitUntilRead(HWND dialog);

@@ -1,15 +1,20 @@
 // What the second press of a double click or a double tap reaches once the first has answered a box
-// or the browse dialog. Many people press every button twice, and a box's buttons lie over the
-// window's own (both are centred on the screen). The window takes no input for the double-click
-// time after a box has gone, so the second press runs no command; a press after that time does.
+// or the browse dialog, or picked a region in the list's dropped part. Many people press every
+// button and item twice, and what the first press closes lies over the window's command buttons (a
+// box's buttons, as both are centred on the screen; the list's items, over the run button). The
+// window takes no click for the double-click time after either has gone, so the second press runs
+// no command; a press after that time does.
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "tests/e2e/driver/browse_dialog.h"
+#include "tests/e2e/driver/combo_box.h"
 #include "tests/e2e/driver/user_input.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/files.h"
@@ -168,6 +173,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<Press, unsigned>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)) + "ms";
     });
+
+// The first click on an item picks the region and closes the list; the second lands on the run
+// button that lay under the item and must not run it (with a launcher running, it would ask to end
+// it).
+class RegionListSecondClickTest : public SecondPressFixture, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RegionListSecondClickTest, PicksTheRegionAndRunsNothingUnderTheList) {
+  const unsigned gap = GetParam();
+  PelmoraProcess* program = startReady();
+  ASSERT_NE(program, nullptr) << "the window did not show ready";
+  const MainWindowControls controls = program->controls();
+  ASSERT_TRUE(program->click(controls.regionList));
+  ASSERT_TRUE(waitUntil([&] { return comboIsDroppedDown(controls.regionList); })) << "the list did not drop down";
+
+  // The item whose centre lies over the run button.
+  const testkit::Rect run = screenRect(controls.runButton);
+  std::optional<int> index;
+  POINT point{};
+  for (int i = 0; i < 4 && !index; ++i) {
+    point = comboDroppedItemCentre(controls.regionList, i);
+    if (point.x >= run.x && point.x < run.x + run.width && point.y >= run.y && point.y < run.y + run.height) index = i;
+  }
+  ASSERT_TRUE(index) << "no item of the list lies over the run button";
+  ASSERT_EQ(WindowFromPoint(point), comboDroppedList(controls.regionList)) << "the list is not on top there";
+
+  ASSERT_TRUE(clickAt(point));
+  Sleep(gap);
+  ASSERT_TRUE(clickAt(point));
+
+  EXPECT_TRUE(waitUntil([&] { return comboSelection(controls.regionList) == *index; })) << "the item was not picked";
+  EXPECT_FALSE(comboIsDroppedDown(controls.regionList));
+  EXPECT_FALSE(
+      waitUntil([&] { return !program->openDialogs().empty() || program->hasEnded(); }, kLongEnoughMilliseconds))
+      << "the second click ran the command under the list";
+  EXPECT_EQ(program->processesStarted(), 0u);
+  EXPECT_TRUE(runningLaunchers_.allRunning());
+  EXPECT_FALSE(readLaunchRecord(launcher_));
+  ASSERT_TRUE(windowIsBackInUse());
+  EXPECT_EQ(closeWithEsc(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, RegionListSecondClickTest, ::testing::Values(150u, 250u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           return std::to_string(info.param) + "ms";
+                         });
 
 // The window must not go inert: once a person has looked at it again, a press there runs its
 // command.

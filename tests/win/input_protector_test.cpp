@@ -53,6 +53,23 @@ TEST(InputProtector, DropsPressesWhileFreshAndTheirReleasesWhenever) {
   EXPECT_TRUE(protector.drops(input(WM_NCLBUTTONDOWN)));
 }
 
+// Once a drop-down list of the window has closed, only clicks are dropped: the keyboard's focus
+// did not move, and a key goes on in the list or to the next control as the person meant.
+TEST(InputProtector, MarkedFreshToTheMouseOnlyLetsTheKeyboardThrough) {
+  InputProtector protector;
+  protector.restart(InputProtector::Input::mouse);
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONDOWN)));
+  EXPECT_TRUE(protector.drops(input(WM_NCLBUTTONDOWN)));
+  EXPECT_TRUE(protector.drops(input(WM_MOUSEWHEEL)));
+  EXPECT_FALSE(protector.drops(input(WM_KEYDOWN, VK_TAB)));
+  EXPECT_FALSE(protector.drops(input(WM_CHAR, '\t')));
+  EXPECT_FALSE(protector.drops(input(WM_KEYUP, VK_TAB)));
+
+  // A box after it guards the keyboard again.
+  protector.restart();
+  EXPECT_TRUE(protector.drops(input(WM_KEYDOWN, VK_SPACE)));
+}
+
 // A guard made while another lives (a box shown while the browse dialog is up, say) takes over
 // for its own life only: once it goes, the outer one drops the input of its own fresh time again.
 TEST(FreshDialogGuard, AGuardThatEndsLeavesTheOuterOneInPlace) {

@@ -59,4 +59,16 @@ HWND comboDroppedList(HWND combo) {
   return nullptr;
 }
 
+POINT comboDroppedItemCentre(HWND combo, int index) {
+  const HWND dropped = comboDroppedList(combo);
+  // The items stand one below the other from the top of the dropped part's client area; with four
+  // items nothing is scrolled.
+  const int itemHeight = static_cast<int>(sendBounded(dropped, LB_GETITEMHEIGHT, 0).value_or(0));
+  RECT client{};
+  GetClientRect(dropped, &client);
+  POINT centre{client.right / 2, index * itemHeight + itemHeight / 2};
+  ClientToScreen(dropped, &centre);
+  return centre;
+}
+
 }  // namespace pelmora::e2e

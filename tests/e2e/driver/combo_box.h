@@ -23,5 +23,7 @@ testkit::Rect comboDroppedRect(HWND combo);
 int droppedHeightOfAFreshCombo(DWORD style, int width, int height);
 // The dropped-down part: a pop-up window of the list's own thread.
 HWND comboDroppedList(HWND combo);
+// Where on the screen the centre of that item of the dropped-down part is, while it is dropped.
+POINT comboDroppedItemCentre(HWND combo, int index);
 
 }  // namespace pelmora::e2e

@@ -40,16 +40,13 @@ bool PelmoraProcess::click(HWND control) {
 bool PelmoraProcess::pickRegion(int index) {
   const HWND list = controls().regionList;
   if (!click(list) || !waitUntil([&] { return comboIsDroppedDown(list); })) return false;
-  const HWND dropped = comboDroppedList(list);
-  // The items stand one below the other from the top of the dropped part's client area; with
-  // four items nothing is scrolled.
-  const int itemHeight = static_cast<int>(sendBounded(dropped, LB_GETITEMHEIGHT, 0).value_or(0));
-  POINT item{0, 0};
-  ClientToScreen(dropped, &item);
-  RECT client{};
-  GetClientRect(dropped, &client);
-  return clickAt(POINT{item.x + client.right / 2, item.y + index * itemHeight + itemHeight / 2}) &&
-         waitUntil([&] { return comboSelection(list) == index && !comboIsDroppedDown(list); });
+  if (!clickAt(comboDroppedItemCentre(list, index)) ||
+      !waitUntil([&] { return comboSelection(list) == index && !comboIsDroppedDown(list); })) {
+    return false;
+  }
+  // The window takes no click for a moment once the list has closed; a person looks at the pick.
+  Sleep(readingTimeMilliseconds());
+  return true;
 }
 
 }  // namespace pelmora::e2e

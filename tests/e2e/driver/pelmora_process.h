@@ -24,7 +24,8 @@ class PelmoraProcess : public testkit::PelmoraInJob {
   bool pressKeyRepeatedly(WORD virtualKey, int times);
   // A click with the mouse on the centre of a control; false when the pointer did not get there.
   bool click(HWND control);
-  // Picks a region as a user does: drops the list down with a click and clicks the item.
+  // Picks a region as a user does: drops the list down with a click, clicks the item and looks at
+  // what it picked.
   bool pickRegion(int index);
 
  private:

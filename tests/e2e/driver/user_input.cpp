@@ -9,6 +9,9 @@ namespace {
 
 using testkit::waitUntil;
 
+// How much longer than the program ignores input a person takes to look.
+constexpr unsigned kReadingMarginMilliseconds = 200;
+
 INPUT keyEvent(WORD virtualKey, bool release) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -78,6 +81,10 @@ bool clickCentreOf(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
   return clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+unsigned readingTimeMilliseconds() {
+  return GetDoubleClickTime() + kReadingMarginMilliseconds;
 }
 
 }  // namespace pelmora::e2e

@@ -17,5 +17,8 @@ void pressKeyRepeatedly(WORD virtualKey, int times);
 // False when the pointer did not get there.
 bool clickAt(POINT screenPoint);
 bool clickCentreOf(HWND window);
+// How long a person looks at what a press changed (a box come up, a box or a list gone) before
+// pressing again there: longer than the program ignores input for, the double-click time.
+unsigned readingTimeMilliseconds();
 
 }  // namespace pelmora::e2e
