@@ -85,6 +85,10 @@ bool InputProtector::isFresh() const {
   return freshSince_ && GetTickCount() - *freshSince_ < interval_;
 }
 
+bool InputProtector::followsDroppedClick() const {
+  return lastDroppedClick_ && GetTickCount() - *lastDroppedClick_ < interval_;
+}
+
 bool InputProtector::drops(const MSG& message) {
   if (isKeyStroke(message.message)) {
     return dropsStroke(droppedKeys_, message.wParam & 0xFF, isKeyRelease(message.message), keyboardToo_ && isFresh());
@@ -93,7 +97,11 @@ bool InputProtector::drops(const MSG& message) {
   // fresh (of the press that opened a box, say) comes while it is fresh.
   if (isCharacter(message.message)) return keyboardToo_ && isFresh();
   if (const int button = buttonOf(message.message); button >= 0) {
-    return dropsStroke(droppedButtons_, static_cast<std::size_t>(button), isButtonRelease(message.message), isFresh());
+    const bool release = isButtonRelease(message.message);
+    const bool dropped = dropsStroke(droppedButtons_, static_cast<std::size_t>(button), release,
+                                     isFresh() || (!release && followsDroppedClick()));
+    if (dropped && !release) lastDroppedClick_ = GetTickCount();
+    return dropped;
   }
   return isOtherMouseInput(message.message) && isFresh();
 }

@@ -174,13 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)) + "ms";
     });
 
-// The first click on an item picks the region and closes the list; the second lands on the run
+// The first click on an item picks the region and closes the list; the next lands on the run
 // button that lay under the item and must not run it (with a launcher running, it would ask to end
-// it).
-class RegionListSecondClickTest : public SecondPressFixture, public ::testing::WithParamInterface<unsigned> {};
+// it), nor must the third of a slow triple click, which comes after the double-click time.
+struct ItemClicks {
+  int clicks;
+  unsigned gap;  // milliseconds between two clicks
+  friend void PrintTo(const ItemClicks& row, std::ostream* out) {
+    *out << row.clicks << " clicks " << row.gap << " ms apart";
+  }
+};
 
-TEST_P(RegionListSecondClickTest, PicksTheRegionAndRunsNothingUnderTheList) {
-  const unsigned gap = GetParam();
+class RegionListClicksTest : public SecondPressFixture, public ::testing::WithParamInterface<ItemClicks> {};
+
+TEST_P(RegionListClicksTest, PickTheRegionAndRunNothingUnderTheList) {
+  const auto [clicks, gap] = GetParam();
   PelmoraProcess* program = startReady();
   ASSERT_NE(program, nullptr) << "the window did not show ready";
   const MainWindowControls controls = program->controls();
@@ -199,14 +207,16 @@ TEST_P(RegionListSecondClickTest, PicksTheRegionAndRunsNothingUnderTheList) {
   ASSERT_EQ(WindowFromPoint(point), comboDroppedList(controls.regionList)) << "the list is not on top there";
 
   ASSERT_TRUE(clickAt(point));
-  Sleep(gap);
-  ASSERT_TRUE(clickAt(point));
+  for (int i = 1; i < clicks; ++i) {
+    Sleep(gap);
+    ASSERT_TRUE(clickAt(point));
+  }
 
   EXPECT_TRUE(waitUntil([&] { return comboSelection(controls.regionList) == *index; })) << "the item was not picked";
   EXPECT_FALSE(comboIsDroppedDown(controls.regionList));
   EXPECT_FALSE(
       waitUntil([&] { return !program->openDialogs().empty() || program->hasEnded(); }, kLongEnoughMilliseconds))
-      << "the second click ran the command under the list";
+      << "a later click ran the command under the list";
   EXPECT_EQ(program->processesStarted(), 0u);
   EXPECT_TRUE(runningLaunchers_.allRunning());
   EXPECT_FALSE(readLaunchRecord(launcher_));
@@ -214,9 +224,10 @@ TEST_P(RegionListSecondClickTest, PicksTheRegionAndRunsNothingUnderTheList) {
   EXPECT_EQ(closeWithEsc(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, RegionListSecondClickTest, ::testing::Values(150u, 250u),
-                         [](const ::testing::TestParamInfo<unsigned>& info) {
-                           return std::to_string(info.param) + "ms";
+INSTANTIATE_TEST_SUITE_P(Clicks, RegionListClicksTest,
+                         ::testing::Values(ItemClicks{2, 150}, ItemClicks{2, 250}, ItemClicks{3, 300}),
+                         [](const ::testing::TestParamInfo<ItemClicks>& info) {
+                           return std::to_string(info.param.clicks) + "Clicks_" + std::to_string(info.param.gap) + "ms";
                          });
 
 // The window must not go inert: once a person has looked at it again, a press there runs its

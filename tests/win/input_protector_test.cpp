@@ -53,6 +53,29 @@ TEST(InputProtector, DropsPressesWhileFreshAndTheirReleasesWhenever) {
   EXPECT_TRUE(protector.drops(input(WM_NCLBUTTONDOWN)));
 }
 
+// A click that follows a dropped one within the double-click time is the rest of the same triple
+// click, however long the window has been back; the keyboard has no such chains.
+TEST(InputProtector, DropsTheRestOfAMultipleClickThatBeganWhileFresh) {
+  InputProtector protector;
+  protector.restart();
+  const DWORD step = GetDoubleClickTime() * 3 / 5;
+  Sleep(step);
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONDOWN)));
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONUP)));
+  EXPECT_TRUE(protector.drops(input(WM_KEYDOWN, VK_SPACE)));
+  EXPECT_TRUE(protector.drops(input(WM_KEYUP, VK_SPACE)));
+
+  Sleep(step);  // no longer fresh, but within the double-click time of the dropped click
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONDBLCLK)));
+  EXPECT_TRUE(protector.drops(input(WM_LBUTTONUP)));
+  EXPECT_FALSE(protector.drops(input(WM_KEYDOWN, VK_SPACE)));
+  EXPECT_FALSE(protector.drops(input(WM_KEYUP, VK_SPACE)));
+
+  Sleep(GetDoubleClickTime() + 100);
+  EXPECT_FALSE(protector.drops(input(WM_LBUTTONDOWN)));
+  EXPECT_FALSE(protector.drops(input(WM_LBUTTONUP)));
+}
+
 // Once a drop-down list of the window has closed, only clicks are dropped: the keyboard's focus
 // did not move, and a key goes on in the list or to the next control as the person meant.
 TEST(InputProtector, MarkedFreshToTheMouseOnlyLetsTheKeyboardThrough) {
