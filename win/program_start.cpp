@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "win/sized_text.h"
 #include "win/unique_resource.h"
 
 namespace pelmora::win {
@@ -11,13 +12,7 @@ namespace {
 // The current directory, to be handed over by name: the started program's must not depend on
 // where Windows takes it from when another process is the parent. Empty when it can't be read.
 std::string currentDirectory() {
-  const DWORD size = GetCurrentDirectoryA(0, nullptr);
-  if (size == 0) return {};
-  std::string directory(size, '\0');
-  const DWORD length = GetCurrentDirectoryA(size, directory.data());
-  if (length == 0 || length >= size) return {};
-  directory.resize(length);
-  return directory;
+  return textOfAskedSize([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
 }
 
 // The list of one attribute that makes the process the new program's parent, for as long as the

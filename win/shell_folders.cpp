@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "win/ansi_code_page.h"
 #include "win/last_backslash.h"
+#include "win/sized_text.h"
 #include "win/system_library.h"
 
 namespace pelmora::win {
@@ -23,28 +24,15 @@ std::string shellFolder(int csidl) {
   return textFromBytes(path, sizeof path);
 }
 
-// GetWindowsDirectoryA, GetSystemDirectoryA and GetTempPathA tell the room they need (with the
-// terminating zero) when given none, so no path is ever cut to a fixed buffer.
-template <typename Query>
-std::string systemFolder(Query query) {
-  const UINT needed = query(nullptr, 0);
-  if (needed == 0) return {};
-  std::string path(needed, '\0');
-  const UINT length = query(path.data(), needed);
-  if (length == 0 || length >= needed) return {};
-  path.resize(length);
-  return path;
-}
-
 std::string folderOf(std::int32_t folderCode) {
   if (folderCode >= 1 && folderCode <= 8) return shellFolder(kShellFolders[folderCode - 1]);
   switch (folderCode) {
     case 9:
-      return systemFolder(GetWindowsDirectoryA);
+      return textOfAskedSize(GetWindowsDirectoryA);
     case 10:
-      return systemFolder(GetSystemDirectoryA);
+      return textOfAskedSize(GetSystemDirectoryA);
     case 11:
-      return systemFolder([](char* buffer, UINT size) { return UINT{GetTempPathA(size, buffer)}; });
+      return textOfAskedSize([](char* buffer, DWORD size) { return GetTempPathA(size, buffer); });
     default:
       return {};
   }
